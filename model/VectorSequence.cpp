@@ -1,0 +1,17 @@
+#include "model/VectorSequence.h"
+
+#include "platform/Failure.h"
+
+namespace voskel {
+
+void VectorSequence::InsertAt(std::int16_t position, const std::string& text) {
+  if (position < 0 || position > Count()) throw InvalidPosition();
+  texts_.insert(texts_.begin() + position, text);
+}
+
+void VectorSequence::RemoveAt(std::int16_t index) {
+  if (index < 0 || index >= Count()) throw InvalidPosition();
+  texts_.erase(texts_.begin() + index);
+}
+
+}  // namespace voskel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "model/LinkList.h"
+#include "platform/MessageBox.h"
+#include "platform/TextOutput.h"
+
+namespace voskel {
+
+// The Generate command: refuses an empty list, writes the page and confirms
+// it with the file name followed by ".htmlを生成しました". A failure of the
+// file system is shown as its number, ":" and its description, and the
+// command returns; nothing else changes.
+void Generate(const LinkList& links, const std::string& folder, const std::string& fileName,
+              MessageBox& messageBox, TextOutput& output);
+void Generate(const LinkList& links, const std::string& folder, const std::string& fileName,
+              MessageBox& messageBox);
+
+}  // namespace voskel

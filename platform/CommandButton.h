@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPushButton>
+#include <functional>
+#include <string>
+
+namespace voskel {
+
+// A push button. Enter and Space press it while it has the focus; it is
+// never a window's default or cancel button and its caption carries no
+// access key. A disabled button takes no focus.
+class CommandButton : public QPushButton {
+ public:
+  explicit CommandButton(QWidget* parent = nullptr);
+
+  void SetCaption(const std::string& caption);
+  void OnClick(std::function<void()> handler);
+};
+
+}  // namespace voskel

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+
+namespace voskel {
+
+// The run-time error numbers the program uses, after the classic ones.
+enum class FailureNumber : std::int16_t {
+  InvalidProcedureCall = 5,
+  Overflow = 6,
+  OutOfMemory = 7,
+  BadFileName = 52,
+  FileNotFound = 53,
+  DeviceIo = 57,
+  DiskFull = 61,
+  PermissionDenied = 70,
+  PathFileAccess = 75,
+  PathNotFound = 76,
+};
+
+// A failure carries a number and a description, like every run-time error
+// of the platform. Handlers that do not catch one pass it to the
+// uncaught-error handling.
+class Failure : public std::exception {
+ public:
+  Failure(std::int16_t number, std::string description)
+      : number_(number), description_(std::move(description)) {}
+  Failure(FailureNumber number, std::string description)
+      : Failure(static_cast<std::int16_t>(number), std::move(description)) {}
+
+  std::int16_t Number() const noexcept { return number_; }
+  const std::string& Description() const noexcept { return description_; }
+  bool Is(FailureNumber n) const noexcept { return number_ == static_cast<std::int16_t>(n); }
+
+  // "7:description", the form in which the program reports a failure.
+  std::string Message() const { return std::to_string(number_) + ":" + description_; }
+
+  const char* what() const noexcept override { return description_.c_str(); }
+
+ private:
+  std::int16_t number_;
+  std::string description_;
+};
+
+// The rejection of a list position outside 0 to the count (number 5).
+inline Failure InvalidPosition() {
+  return Failure(FailureNumber::InvalidProcedureCall, "プロシージャの呼び出し、または引数が不正です。");
+}
+
+inline bool IsInvalidPosition(const Failure& f) noexcept {
+  return f.Is(FailureNumber::InvalidProcedureCall);
+}
+
+}  // namespace voskel

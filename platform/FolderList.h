@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QListWidget>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace voskel {
+
+// A folder list: the root, each folder on the way down to the current
+// folder, the current folder itself (open-folder icon) and its subfolders
+// (closed-folder icons, one level deeper), each indented by its depth.
+// Subfolders are sorted case-insensitively; hidden (dot) folders are left
+// out. Entries are numbered as the platform's folder list numbers them: the
+// current folder -1, the folders above it -2, -3 ... toward the root, the
+// subfolders 0 upward.
+// A single click highlights an entry; a double click opens it.
+class FolderList : public QListWidget {
+ public:
+  using KeyDownHandler = std::function<void(std::int16_t& KeyCode, std::int16_t& Shift)>;
+
+  explicit FolderList(QWidget* parent = nullptr);
+
+  // The current folder, as a full path.
+  std::string Path() const;
+  // Opens folder and refills the list, with the folder highlighted. A
+  // folder that cannot be opened fails with failure 76 and leaves the list
+  // as it was.
+  void SetPath(const std::string& folder);
+
+  // The number of the highlighted entry.
+  std::int16_t ListIndex() const;
+  void SetListIndex(std::int16_t number);
+  // The full path of an entry by its number; "" when there is none.
+  std::string List(std::int16_t number) const;
+  // The number of subfolders of the current folder.
+  std::int16_t ListCount() const;
+
+  // For each key that goes down while the list has the focus, before the
+  // list acts on it: every key and modifier key except Tab and Shift+Tab,
+  // which only move the focus. KeyCode is the platform's virtual-key code,
+  // Shift the modifier state (1 Shift, 2 Ctrl, 4 Alt).
+  void OnKeyDown(KeyDownHandler handler);
+  // Replaces what a double click does; by default it opens the entry.
+  void OnDblClick(std::function<void()> handler);
+
+  // folder if it can be opened, else its nearest ancestor that can.
+  static std::string NearestOpenableFolder(const std::string& folder);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  std::int16_t RowOf(std::int16_t number) const;
+  std::int16_t NumberOf(int row) const;
+
+  std::vector<std::string> paths_;  // full path of each row
+  int currentRow_ = -1;             // row of the current folder
+  KeyDownHandler onKeyDown_;
+  std::function<void()> onDblClick_;
+};
+
+}  // namespace voskel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QListWidget>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace voskel {
+
+// An unsorted list box with at most one selected row.
+// Every change made from code happens with the toolkit's own signals
+// blocked; Click is raised by this class alone:
+//  - SetListIndex raises Click once before it returns;
+//  - a user's click, arrow key or type-ahead that changes the selection
+//    raises Click once;
+//  - RemoveItem of the selected row leaves no selection and raises nothing.
+// Down or Up with nothing selected selects row 0.
+class ListBox : public QListWidget {
+ public:
+  explicit ListBox(QWidget* parent = nullptr);
+
+  // Appends a row.
+  void AddItem(const std::string& text);
+  // Inserts before index; index == ListCount() appends. Any other index
+  // fails with failure 5 (InvalidPosition) and changes nothing.
+  void AddItem(const std::string& text, std::int16_t index);
+  // Later rows move up. Outside 0 to ListCount() - 1 fails with failure 5.
+  void RemoveItem(std::int16_t index);
+  // The text of a row; "" for an index outside the list.
+  std::string List(std::int16_t index) const;
+  std::int16_t ListCount() const;
+  // The selected row, or -1 when none.
+  std::int16_t ListIndex() const;
+  // -1 clears the selection. Raises Click before it returns.
+  void SetListIndex(std::int16_t index);
+
+  void OnClick(std::function<void()> handler);
+  void OnGotFocus(std::function<void()> handler);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
+
+ private:
+  void RaiseClick();
+
+  std::function<void()> onClick_;
+  std::function<void()> onGotFocus_;
+  std::int16_t lastClickIndex_ = -1;
+};
+
+}  // namespace voskel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QLineEdit>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace voskel {
+
+// The input-method mode a text box switches to when it receives the focus.
+enum class ImeMode {
+  NoControl,  // leave the input method as it is
+  Hiragana,   // on, full-width hiragana
+  Off,        // off, as far as the platform lets a program ask
+};
+
+// A single-line text box with the Change and KeyPress events.
+class TextBox : public QLineEdit {
+ public:
+  using KeyPressHandler = std::function<void(std::int16_t& KeyAscii)>;
+
+  explicit TextBox(QWidget* parent = nullptr);
+
+  std::string Text() const;
+  // Runs the Change handler before it returns, when the text changes.
+  void SetText(const std::string& text);
+
+  // After every change of the text: typed, pasted, deleted or set.
+  void OnChange(std::function<void()> handler);
+  // For each character the box is about to receive (Enter is 13), before the
+  // box acts on it. Setting KeyAscii to 0 discards the character; setting it
+  // to another code makes the box receive that one instead.
+  void OnKeyPress(KeyPressHandler handler);
+
+  void SetImeMode(ImeMode mode);
+  ImeMode GetImeMode() const { return imeMode_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  std::function<void()> onChange_;
+  KeyPressHandler onKeyPress_;
+  ImeMode imeMode_ = ImeMode::NoControl;
+};
+
+}  // namespace voskel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace voskel {
+
+// Sequential text output to one file. Every line is converted from UTF-8 to
+// code page 932 and ended by CR LF; no byte-order mark. Failures are thrown
+// as Failure with the run-time numbers of the file system (52, 53, 57, 61,
+// 70, 75, 76).
+class TextOutput {
+ public:
+  virtual ~TextOutput() = default;
+  // Begins a new content for path; a file of that name is replaced.
+  virtual void Open(const std::string& path) = 0;
+  virtual void WriteLine(std::string_view utf8Line) = 0;
+  // The file is complete on return. Output that is never closed leaves an
+  // existing file as it was.
+  virtual void Close() = 0;
+};
+
+}  // namespace voskel
