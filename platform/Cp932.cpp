@@ -1,0 +1,119 @@
+#include "platform/Cp932.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/Failure.h"
+
+namespace voskel {
+namespace {
+
+constexpr std::int16_t kInternalError = 51;
+
+bool IsAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+// Decodes one well-formed UTF-8 sequence at the start of text (no overlong
+// forms, no surrogates, nothing above U+10FFFF). Returns its length, or 0
+// when the bytes are not valid UTF-8.
+std::size_t DecodeUtf8(std::string_view text, char32_t& codePoint) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  char32_t value = 0;
+  char32_t minimum = 0;
+  if (lead < 0x80) {
+    codePoint = lead;
+    return 1;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, value = lead & 0x1F, minimum = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, value = lead & 0x0F, minimum = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, value = lead & 0x07, minimum = 0x10000;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    value = (value << 6) | (byte(i) & 0x3F);
+  }
+  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+  codePoint = value;
+  return length;
+}
+
+}  // namespace
+
+Cp932Encoder::Cp932Encoder() : cd_(iconv_open("CP932", "UTF-8")) {
+  if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+    throw Failure(kInternalError, "文字コードの変換 (UTF-8 から CP932) を準備できません。");
+  }
+}
+
+Cp932Encoder::~Cp932Encoder() { iconv_close(cd_); }
+
+std::string Cp932Encoder::Encode(std::string_view utf8) {
+  std::string out;
+  EncodeAppend(utf8, out);
+  return out;
+}
+
+void Cp932Encoder::EncodeAppend(std::string_view utf8, std::string& out) {
+  // Most lines of a page are plain ASCII, which code page 932 keeps as it is.
+  if (IsAscii(utf8)) {
+    out.append(utf8);
+    return;
+  }
+
+  // Start every call from the initial state, whatever the last call left.
+  iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+
+  std::size_t used = out.size();
+  // Code page 932 never needs more bytes than UTF-8 for a character it holds;
+  // only character references can grow past this, and they grow the buffer.
+  out.resize(used + utf8.size());
+
+  char* in = const_cast<char*>(utf8.data());  // iconv's signature is not const
+  std::size_t inLeft = utf8.size();
+  while (inLeft > 0) {
+    char* dst = out.data() + used;
+    std::size_t dstLeft = out.size() - used;
+    const std::size_t result = iconv(cd_, &in, &inLeft, &dst, &dstLeft);
+    used = out.size() - dstLeft;
+    if (result != static_cast<std::size_t>(-1)) break;
+
+    const int error = errno;
+    std::string replacement;
+    std::size_t skip = 0;
+    if (error == E2BIG) {
+      out.resize(out.size() + inLeft + 16);
+      continue;
+    }
+    char32_t codePoint = 0;
+    skip = DecodeUtf8(std::string_view(in, inLeft), codePoint);
+    if (skip > 0) {
+      replacement = "&#" + std::to_string(static_cast<std::uint32_t>(codePoint)) + ";";
+    } else {
+      // Not UTF-8 (EILSEQ) or cut off at the end (EINVAL): one '?' per byte.
+      replacement = "?";
+      skip = 1;
+    }
+    in += skip;
+    inLeft -= skip;
+    if (out.size() - used < replacement.size() + inLeft) {
+      out.resize(used + replacement.size() + inLeft + 16);
+    }
+    std::memcpy(out.data() + used, replacement.data(), replacement.size());
+    used += replacement.size();
+  }
+  out.resize(used);
+}
+
+}  // namespace voskel

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <new>
 #include <string>
 
 namespace voskel {
@@ -11,6 +12,7 @@ enum class FailureNumber : std::int16_t {
   InvalidProcedureCall = 5,
   Overflow = 6,
   OutOfMemory = 7,
+  Internal = 51,
   BadFileName = 52,
   FileNotFound = 53,
   DeviceIo = 57,
@@ -51,6 +53,23 @@ inline Failure InvalidPosition() {
 
 inline bool IsInvalidPosition(const Failure& f) noexcept {
   return f.Is(FailureNumber::InvalidProcedureCall);
+}
+
+// The exception being handled, as a failure: a Failure as it is, running
+// out of memory as number 7, anything else as an internal error with its
+// own description. Call only inside a catch block.
+inline Failure CurrentFailure() {
+  try {
+    throw;
+  } catch (const Failure& f) {
+    return f;
+  } catch (const std::bad_alloc&) {
+    return Failure(FailureNumber::OutOfMemory, "メモリが不足しています。");
+  } catch (const std::exception& e) {
+    return Failure(FailureNumber::Internal, e.what());
+  } catch (...) {
+    return Failure(FailureNumber::Internal, "予期しないエラーが発生しました。");
+  }
 }
 
 }  // namespace voskel

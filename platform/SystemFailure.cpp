@@ -1,0 +1,40 @@
+#include "platform/SystemFailure.h"
+
+#include <cerrno>
+
+namespace voskel {
+
+Failure SystemFailure(int errorNumber, LookedFor lookedFor) {
+  switch (errorNumber) {
+    case ENOENT:
+      if (lookedFor == LookedFor::File) {
+        return Failure(FailureNumber::FileNotFound, "ファイルが見つかりません。");
+      }
+      return Failure(FailureNumber::PathNotFound, "フォルダーが見つかりません。");
+    case ENOTDIR:
+      return Failure(FailureNumber::PathNotFound,
+                     "フォルダーが見つかりません (途中の名前がフォルダーではありません)。");
+    case EISDIR:
+      return Failure(FailureNumber::PathFileAccess,
+                     "ファイルにアクセスできません (同じ名前のフォルダーがあります)。");
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+      return Failure(FailureNumber::BadFileName, "ファイル名が正しくありません。");
+    case ENOSPC:
+    case EDQUOT:
+      return Failure(FailureNumber::DiskFull, "ディスクに空きがありません。");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return Failure(FailureNumber::PermissionDenied, "書き込みが許可されていません。");
+    case EIO:
+      return Failure(FailureNumber::DeviceIo, "デバイスの読み書きに失敗しました。");
+    case ENOMEM:
+      return Failure(FailureNumber::OutOfMemory, "メモリが足りません。");
+    default:
+      return Failure(FailureNumber::PathFileAccess, "ファイルにアクセスできません。");
+  }
+}
+
+}  // namespace voskel

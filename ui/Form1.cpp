@@ -1,0 +1,123 @@
+#include "ui/Form1.h"
+
+#include <array>
+#include <string>
+
+#include "page/Generate.h"
+#include "platform/Failure.h"
+#include "platform/Folders.h"
+#include "platform/QtText.h"
+#include "platform/Twips.h"
+#include "ui/ControlTable.h"
+
+namespace voskel {
+
+Form1::Form1(MessageBox& messages, ProgramEnd& programEnd)
+    : events_(messages, programEnd),
+      controls_(BuildControls(*this, kControlTable)),
+      Text1(controls_.Get<TextBox>("Text1")),
+      Text2(controls_.Get<TextBox>("Text2")),
+      Text3(controls_.Get<TextBox>("Text3")),
+      List1(controls_.Get<ListBox>("List1")),
+      List2(controls_.Get<ListBox>("List2")),
+      Dir1(controls_.Get<FolderList>("Dir1")),
+      Command1(controls_.Get<CommandButton>("Command1")),
+      Command2(controls_.Get<CommandButton>("Command2")),
+      Command3(controls_.Get<CommandButton>("Command3")),
+      Command4(controls_.Get<CommandButton>("Command4")),
+      Command5(controls_.Get<CommandButton>("Command5")),
+      Command6(controls_.Get<CommandButton>("Command6")),
+      Frame1(controls_.Get<Frame>("Frame1")),
+      Label1(controls_.Get<Label>("Label1")),
+      Label2(controls_.Get<Label>("Label2")),
+      Label3(controls_.Get<Label>("Label3")),
+      Label4(controls_.Get<Label>("Label4")),
+      displayTexts_(*List1),
+      linkPaths_(*List2),
+      links_(displayTexts_, linkPaths_) {
+  SetCaption("voskel");
+  SetClientSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+  NameForScreenReaders();
+  ConnectHandlers();
+}
+
+bool Form1::Start() {
+  events_.Run([this] { Form_Load(); });
+  if (Ended()) return false;
+  CentreOnScreen();
+  show();
+  activateWindow();
+  Text1->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+void Form1::ConnectHandlers() {
+  const auto on = [this](void (Form1::*handler)()) { return events_.Bind([this, handler] { (this->*handler)(); }); };
+  const auto onKey = [this](void (Form1::*handler)(std::int16_t&)) {
+    return [this, handler](std::int16_t& key) { events_.Run([&] { (this->*handler)(key); }); };
+  };
+
+  Command1->OnClick(on(&Form1::Command1_Click));
+  Command2->OnClick(on(&Form1::Command2_Click));
+  Command3->OnClick(on(&Form1::Command3_Click));
+  Command4->OnClick(on(&Form1::Command4_Click));
+  Command5->OnClick(on(&Form1::Command5_Click));
+  Command6->OnClick(on(&Form1::Command6_Click));
+  List1->OnClick(on(&Form1::List1_Click));
+  List1->OnGotFocus(on(&Form1::List1_GotFocus));
+  Text1->OnChange(on(&Form1::Text1_Change));
+  Text3->OnChange(on(&Form1::Text3_Change));
+  Text1->OnKeyPress(onKey(&Form1::Text1_KeyPress));
+  Text2->OnKeyPress(onKey(&Form1::Text2_KeyPress));
+  Text3->OnKeyPress(onKey(&Form1::Text3_KeyPress));
+  Dir1->OnKeyDown([this](std::int16_t& KeyCode, std::int16_t& Shift) {
+    events_.Run([&] { Dir1_KeyDown(KeyCode, Shift); });
+  });
+  Dir1->OnDblClick(on(&Form1::Dir1_DblClick));
+  // Closing from the title bar ends the program like Exit; no handler runs.
+  OnClose([this] { events_.End(0); });
+}
+
+// A screen reader announces each box by the caption of the label above it.
+void Form1::NameForScreenReaders() {
+  const auto name = [](QWidget* control, const QString& text) { control->setAccessibleName(text); };
+  const auto caption = [](const Label* label) { return label->text().remove(QStringLiteral(" :")); };
+  name(Text1, caption(Label2));
+  name(Text2, caption(Label3));
+  name(Dir1, caption(Label1));
+  name(Text3, caption(Label4));
+  name(List1, QStringLiteral("リンク一覧"));
+  Label2->setBuddy(Text1);
+  Label3->setBuddy(Text2);
+  Label1->setBuddy(Dir1);
+  Label4->setBuddy(Text3);
+}
+
+// The folder list starts at the default output folder. Where that folder
+// does not exist (on every system but the one it names) it starts at the
+// user's home folder, else the working folder, else the root.
+void Form1::Form_Load() {
+  const std::array<std::string, 2> fallbacks = {HomeFolder(), WorkingFolder()};
+  try {
+    Dir1->SetPath(kDefaultFolder);
+    return;
+  } catch (const Failure&) {
+  }
+  for (const std::string& folder : fallbacks) {
+    if (folder.empty()) continue;
+    try {
+      Dir1->SetPath(folder);
+      return;
+    } catch (const Failure&) {
+    }
+  }
+  Dir1->SetPath(RootFolder());  // a failure here ends the program
+}
+
+void Form1::Command1_Click() {
+  Generate(links_, Dir1->Path(), Text3->Text(), events_.Messages());
+}
+
+void Form1::Command2_Click() { events_.End(0); }
+
+}  // namespace voskel

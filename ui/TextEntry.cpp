@@ -1,0 +1,58 @@
+// The handlers that make the entry fields and the folder list work from the
+// keyboard.
+#include <optional>
+
+#include "platform/Failure.h"
+#include "ui/Form1.h"
+
+namespace voskel {
+
+namespace {
+constexpr std::int16_t kEnter = 13;
+}
+
+// Add and Generate can be pressed only while their box holds something;
+// blanks count as something.
+void Form1::Text1_Change() { Command3->setEnabled(!Text1->Text().empty()); }
+
+void Form1::Text3_Change() { Command1->setEnabled(!Text3->Text().empty()); }
+
+// Enter carries the focus on: Text1 to Text2, Text2 to Add, Text3 to
+// Generate. A further Enter presses the focused button.
+void Form1::Text1_KeyPress(std::int16_t& KeyAscii) {
+  if (KeyAscii != kEnter) return;
+  KeyAscii = 0;
+  Text2->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::Text2_KeyPress(std::int16_t& KeyAscii) {
+  if (KeyAscii != kEnter || !Command3->isEnabled()) return;
+  KeyAscii = 0;
+  Command3->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::Text3_KeyPress(std::int16_t& KeyAscii) {
+  if (KeyAscii != kEnter || !Command1->isEnabled()) return;
+  KeyAscii = 0;
+  Command1->setFocus(Qt::OtherFocusReason);
+}
+
+// Every key first opens the highlighted folder, then acts on the list as it
+// now stands: the list follows the keyboard one key behind.
+void Form1::Dir1_KeyDown(std::int16_t& /*KeyCode*/, std::int16_t& /*Shift*/) { OpenHighlightedFolder(); }
+
+void Form1::Dir1_DblClick() { OpenHighlightedFolder(); }
+
+// A folder that has gone since the list was filled is reported, and the
+// list moves to the nearest folder that still exists; the user's links
+// stay as they are.
+void Form1::OpenHighlightedFolder() {
+  try {
+    Dir1->SetPath(Dir1->List(Dir1->ListIndex()));
+  } catch (const Failure& f) {
+    events_.Messages().Show(f.Message(), MessageStyle::OkOnly, std::nullopt);
+    Dir1->SetPath(FolderList::NearestOpenableFolder(Dir1->Path()));
+  }
+}
+
+}  // namespace voskel
