@@ -32,6 +32,19 @@ void InsertPullingBack(TextSequence& sequence, std::int16_t& base, std::int16_t 
   }
 }
 
+// Inserts one entry into both sequences, without a copy of its texts on the way.
+void InsertBoth(TextSequence& texts, TextSequence& paths, std::int16_t position,
+                const std::string& displayText, const std::string& linkPath) {
+  RefuseWhenFull(texts);
+  texts.InsertAt(position, displayText);
+  try {
+    paths.InsertAt(position, linkPath);
+  } catch (...) {
+    texts.RemoveAt(position);  // keep the two sequences paired
+    throw;
+  }
+}
+
 }  // namespace
 
 LinkList::LinkList()
@@ -52,18 +65,11 @@ LinkEntry LinkList::EntryAt(std::int16_t index) const {
 }
 
 void LinkList::Append(const DisplayText& displayText, const LinkPath& linkPath) {
-  InsertAt(Count(), LinkEntry{displayText, linkPath});
+  InsertBoth(texts_, paths_, Count(), displayText, linkPath);
 }
 
 void LinkList::InsertAt(std::int16_t position, const LinkEntry& entry) {
-  RefuseWhenFull(texts_);
-  texts_.InsertAt(position, entry.displayText);
-  try {
-    paths_.InsertAt(position, entry.linkPath);
-  } catch (...) {
-    texts_.RemoveAt(position);  // keep the two sequences paired
-    throw;
-  }
+  InsertBoth(texts_, paths_, position, entry.displayText, entry.linkPath);
 }
 
 void LinkList::RemoveAt(std::int16_t index) {

@@ -4,6 +4,11 @@
 
 namespace voskel {
 
+std::string VectorSequence::At(std::int16_t index) const {
+  if (index < 0 || index >= Count()) throw InvalidPosition();
+  return texts_[static_cast<std::size_t>(index)];
+}
+
 void VectorSequence::InsertAt(std::int16_t position, const std::string& text) {
   if (position < 0 || position > Count()) throw InvalidPosition();
   texts_.insert(texts_.begin() + position, text);

@@ -11,7 +11,7 @@ namespace voskel {
 class VectorSequence final : public TextSequence {
  public:
   std::int16_t Count() const override { return static_cast<std::int16_t>(texts_.size()); }
-  std::string At(std::int16_t index) const override { return texts_.at(static_cast<std::size_t>(index)); }
+  std::string At(std::int16_t index) const override;
   void InsertAt(std::int16_t position, const std::string& text) override;
   void RemoveAt(std::int16_t index) override;
 

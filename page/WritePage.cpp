@@ -1,0 +1,48 @@
+#include "page/WritePage.h"
+
+#include "page/PageLines.h"
+#include "platform/OutputPath.h"
+#include "platform/PageFile.h"
+
+namespace voskel {
+
+bool WritePage(const LinkList& links, const std::string& folder, const std::string& pfName,
+               MessageBox& messageBox, TextOutput& output) {
+  const std::int16_t n = links.Count();
+  const std::optional<PageSpacing> spacing = SpacingFor(n);
+  if (!spacing) {
+    messageBox.Show("リンクが多すぎます", MessageStyle::OkOnly, std::string());
+    return false;
+  }
+
+  output.Open(JoinFilePath(folder, pfName, ".html"));
+  for (const std::string_view line : kHeadBeforeBreaks) output.WriteLine(line);
+  output.WriteLine(BreakRun(spacing->LeadingBreaks));
+  for (const std::string_view line : kHeadAfterBreaks) output.WriteLine(line);
+
+  std::string line;
+  for (std::int16_t k = 0; k < n; ++k) {
+    const LinkEntry entry = links.EntryAt(k);
+    for (const std::string_view opening : kLinkOpening) output.WriteLine(opening);
+    line.assign(kHrefBefore).append(entry.linkPath).append(kHrefAfter);
+    output.WriteLine(line);
+    output.WriteLine({});
+    line.assign(entry.displayText)
+        .append(kLinkClose)
+        .append(k + 1 < n ? spacing->LinkSeparator : kLastLinkEnd);
+    output.WriteLine(line);
+    output.WriteLine({});
+  }
+
+  for (const std::string_view tailLine : kTail) output.WriteLine(tailLine);
+  output.Close();
+  return true;
+}
+
+bool WritePage(const LinkList& links, const std::string& folder, const std::string& pfName,
+               MessageBox& messageBox) {
+  PageFile page;
+  return WritePage(links, folder, pfName, messageBox, page);
+}
+
+}  // namespace voskel

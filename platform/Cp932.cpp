@@ -9,8 +9,6 @@
 namespace voskel {
 namespace {
 
-constexpr std::int16_t kInternalError = 51;
-
 bool IsAscii(std::string_view text) {
   for (const char c : text) {
     if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -53,7 +51,7 @@ std::size_t DecodeUtf8(std::string_view text, char32_t& codePoint) {
 
 Cp932Encoder::Cp932Encoder() : cd_(iconv_open("CP932", "UTF-8")) {
   if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-    throw Failure(kInternalError, "文字コードの変換 (UTF-8 から CP932) を準備できません。");
+    throw Failure(FailureNumber::Internal, "文字コードの変換 (UTF-8 から CP932) を準備できません。");
   }
 }
 
@@ -89,20 +87,18 @@ void Cp932Encoder::EncodeAppend(std::string_view utf8, std::string& out) {
     used = out.size() - dstLeft;
     if (result != static_cast<std::size_t>(-1)) break;
 
-    const int error = errno;
-    std::string replacement;
-    std::size_t skip = 0;
-    if (error == E2BIG) {
+    if (errno == E2BIG) {
       out.resize(out.size() + inLeft + 16);
       continue;
     }
+    // EILSEQ or EINVAL: a character code page 932 lacks, or bytes that are
+    // not UTF-8 (one '?' for each byte).
     char32_t codePoint = 0;
-    skip = DecodeUtf8(std::string_view(in, inLeft), codePoint);
+    std::size_t skip = DecodeUtf8(std::string_view(in, inLeft), codePoint);
+    std::string replacement = "?";
     if (skip > 0) {
       replacement = "&#" + std::to_string(static_cast<std::uint32_t>(codePoint)) + ";";
     } else {
-      // Not UTF-8 (EILSEQ) or cut off at the end (EINVAL): one '?' per byte.
-      replacement = "?";
       skip = 1;
     }
     in += skip;

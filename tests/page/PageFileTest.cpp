@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "PageFixtures.h"
+#include "TempFolder.h"
+#include "page/WritePage.h"
+#include "platform/Failure.h"
+#include "platform/PageFile.h"
+#include "tests/support/RecordingMessageBox.h"
+
+namespace voskel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real page file, failing on the chosen line as a full disk would.
+class FailingPageFile final : public TextOutput {
+ public:
+  explicit FailingPageFile(int failingLine) : failingLine_(failingLine) {}
+  void Open(const std::string& path) override { file_.Open(path); }
+  void WriteLine(std::string_view line) override {
+    if (++written_ == failingLine_) throw Failure(FailureNumber::DiskFull, "disk full");
+    file_.WriteLine(line);
+  }
+  void Close() override { file_.Close(); }
+
+ private:
+  PageFile file_;
+  int failingLine_;
+  int written_ = 0;
+};
+
+// Writes the three-link page to folder/name, expecting a failure.
+std::optional<Failure> WriteFailure(const std::string& folder, const std::string& name) {
+  LinkList links;
+  FillThreeLinks(links);
+  RecordingMessageBox messages;
+  try {
+    WritePage(links, folder, name, messages);
+  } catch (const Failure& failure) {
+    return failure;
+  }
+  return std::nullopt;
+}
+
+struct FailureCase {
+  std::string label;
+  // Prepares the temporary folder and returns the output folder to use.
+  std::function<std::string(const TempFolder&)> setUp;
+  std::string pageName;
+  int number;
+  std::set<std::string> namesAfter;  // in the temporary folder
+};
+
+class PageFileFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(PageFileFailureTest, FailsWithItsNumberAndLeavesNoTemporaryFile) {
+  const FailureCase& c = GetParam();
+  TempFolder folder;
+  const std::string outputFolder = c.setUp(folder);
+
+  const std::optional<Failure> failure = WriteFailure(outputFolder, c.pageName);
+
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->Number(), c.number) << failure->Message();
+  EXPECT_FALSE(failure->Description().empty());
+  EXPECT_EQ(NamesIn(folder.Path()), c.namesAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PageFileFailureTest,
+    ::testing::Values(
+        FailureCase{"MissingFolder", [](const TempFolder& t) { return t / "missing"; }, "p", 76, {}},
+        FailureCase{"FolderIsAFile",
+                    [](const TempFolder& t) {
+                      WriteBytes(t / "file", "x");
+                      return t / "file";
+                    },
+                    "p",
+                    76,
+                    {"file"}},
+        FailureCase{"PageNameIsAFolder",
+                    [](const TempFolder& t) {
+                      fs::create_directory(t / "p.html");
+                      return t.Str();
+                    },
+                    "p",
+                    75,
+                    {"p.html"}},
+        FailureCase{
+            "NameTooLong", [](const TempFolder& t) { return t.Str(); }, std::string(300, 'n'), 52, {}}),
+    [](const auto& info) { return info.param.label; });
+
+class PageFileInterruptedTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(PageFileInterruptedTest, EarlierPageKeepsItsBytes) {
+  TempFolder folder;
+  const std::string earlier = "<HTML>earlier page\r\n" + std::string(5000, 'x');
+  WriteBytes(folder / "desk.html", earlier);
+  LinkList links;
+  FillNumberedLinks(links, 35);
+  RecordingMessageBox messages;
+  {
+    FailingPageFile output(GetParam());
+    EXPECT_THROW(WritePage(links, folder.Str(), "desk", messages, output), Failure);
+  }
+  EXPECT_EQ(ReadBytes(folder / "desk.html"), earlier);
+  EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{"desk.html"});
+}
+
+// The first line, half way, the last line of a 35-link page.
+INSTANTIATE_TEST_SUITE_P(FailingLine, PageFileInterruptedTest, ::testing::Values(1, 150, 298));
+
+TEST(PageFileTest, FailureWhenReplacingRemovesTheTemporaryFile) {
+  TempFolder folder;
+  PageFile page;
+  page.Open(folder / "desk.html");
+  page.WriteLine("line");
+  fs::create_directory(folder / "desk.html");  // appeared meanwhile
+
+  try {
+    page.Close();
+    ADD_FAILURE() << "Close succeeded";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Number(), 75);
+  }
+  EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{"desk.html"});
+}
+
+TEST(PageFileTest, LongerEarlierPageIsReplacedCompletely) {
+  TempFolder folder;
+  WriteBytes(folder / "desk.html", std::string(100000, 'o'));
+  LinkList links;
+  FillThreeLinks(links);
+  RecordingMessageBox messages;
+
+  ASSERT_TRUE(WritePage(links, folder.Str(), "desk", messages));
+
+  EXPECT_EQ(ReadBytes(folder / "desk.html"), ThreeLinksPage());
+  EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{"desk.html"});
+}
+
+struct LinkCase {
+  std::string label;
+  bool absolute;
+  bool targetExists;
+};
+
+class PageFileSymlinkTest : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(PageFileSymlinkTest, LinkStaysAndItsTargetGetsThePage) {
+  TempFolder folder;
+  fs::create_directory(folder / "real");
+  const fs::path target = GetParam().absolute ? fs::path(folder / "real/page.html") : "real/page.html";
+  if (GetParam().targetExists) WriteBytes(folder / "real/page.html", std::string(9000, 'o'));
+  fs::create_symlink(target, folder / "desk.html");
+  LinkList links;
+  FillThreeLinks(links);
+  RecordingMessageBox messages;
+
+  ASSERT_TRUE(WritePage(links, folder.Str(), "desk", messages));
+
+  EXPECT_TRUE(fs::is_symlink(folder / "desk.html"));
+  EXPECT_EQ(fs::read_symlink(folder / "desk.html"), target);
+  EXPECT_EQ(ReadBytes(folder / "real/page.html"), ThreeLinksPage());
+  EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"desk.html", "real"}));
+  EXPECT_EQ(NamesIn(folder / "real"), std::set<std::string>{"page.html"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, PageFileSymlinkTest,
+                         ::testing::Values(LinkCase{"Relative", false, true},
+                                           LinkCase{"Absolute", true, true},
+                                           LinkCase{"Dangling", false, false}),
+                         [](const auto& info) { return info.param.label; });
+
+struct ModeCase {
+  std::optional<mode_t> earlier;
+  mode_t umask;
+  mode_t expected;
+};
+
+class PageFileModeTest : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(PageFileModeTest, PermissionBits) {
+  const ModeCase c = GetParam();
+  TempFolder folder;
+  const std::string path = folder / "desk.html";
+  if (c.earlier) {
+    WriteBytes(path, "earlier");
+    ASSERT_EQ(::chmod(path.c_str(), *c.earlier), 0);
+  }
+  const mode_t saved = ::umask(c.umask);
+  LinkList links;
+  FillThreeLinks(links);
+  RecordingMessageBox messages;
+  const bool written = WritePage(links, folder.Str(), "desk", messages);
+  ::umask(saved);
+
+  ASSERT_TRUE(written);
+  struct stat status {};
+  ASSERT_EQ(::stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PageFileModeTest,
+                         ::testing::Values(ModeCase{0640, 022, 0640}, ModeCase{0604, 077, 0604},
+                                           ModeCase{std::nullopt, 022, 0644},
+                                           ModeCase{std::nullopt, 027, 0640}));
+
+}  // namespace
+}  // namespace voskel::test
