@@ -15,6 +15,12 @@ class CommandButton : public QPushButton {
 
   void SetCaption(const std::string& caption);
   void OnClick(std::function<void()> handler);
+
+ protected:
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  std::function<void()> onClick_;
 };
 
 }  // namespace voskel

@@ -1,0 +1,48 @@
+#include "platform/Events.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/Failure.h"
+
+namespace voskel {
+
+namespace {
+
+std::string RunTimeErrorText(const Failure& failure) {
+  return "実行時エラー '" + std::to_string(failure.Number()) + "':\n\n" + failure.Description();
+}
+
+}  // namespace
+
+void Events::Run(const std::function<void()>& handler) noexcept {
+  if (ended_ || !handler) return;
+  try {
+    handler();
+    return;
+  } catch (...) {
+    // No handler may run while the report is on screen or after it: the box
+    // runs a nested event loop, and the program is ending anyway.
+    ended_ = true;
+    try {
+      messageBox_.Show(RunTimeErrorText(CurrentFailure()), MessageStyle::OkOnly, std::nullopt);
+    } catch (...) {
+      // The report itself failed (most likely out of memory): end regardless.
+    }
+  }
+  try {
+    programEnd_.End(1);
+  } catch (...) {
+  }
+}
+
+std::function<void()> Events::Bind(std::function<void()> handler) {
+  return [this, handler = std::move(handler)] { Run(handler); };
+}
+
+void Events::End(int status) {
+  ended_ = true;
+  programEnd_.End(status);
+}
+
+}  // namespace voskel

@@ -50,12 +50,15 @@ class FolderList : public QListWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
 
  private:
   std::int16_t RowOf(std::int16_t number) const;
   std::int16_t NumberOf(int row) const;
 
-  std::vector<std::string> paths_;  // full path of each row
+  std::vector<std::string> paths_;  // full paths down to the current folder, then subfolder names
   int currentRow_ = -1;             // row of the current folder
   KeyDownHandler onKeyDown_;
   std::function<void()> onDblClick_;

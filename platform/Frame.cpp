@@ -1,0 +1,13 @@
+#include "platform/Frame.h"
+
+namespace voskel {
+
+Frame::Frame(QWidget* parent) : QFrame(parent) {
+  // A sunken box one line wide draws as an etched groove.
+  setFrameStyle(QFrame::Box | QFrame::Sunken);
+  setLineWidth(1);
+  setMidLineWidth(0);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+}  // namespace voskel

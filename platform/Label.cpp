@@ -1,0 +1,18 @@
+#include "platform/Label.h"
+
+#include "platform/QtText.h"
+
+namespace voskel {
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setFrameStyle(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  setTextInteractionFlags(Qt::NoTextInteraction);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Label::SetCaption(const std::string& caption) { setText(ToQt(caption)); }
+
+}  // namespace voskel

@@ -1,0 +1,41 @@
+#include "platform/QtServices.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <cstdlib>
+
+#include "platform/QtText.h"
+
+namespace voskel {
+
+void QtMessageBox::Show(const std::string& text, MessageStyle style,
+                        const std::optional<std::string>& title) {
+  // Parented to the active window so that it opens over it, not somewhere
+  // on the screen.
+  QMessageBox box(QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.setText(ToQt(text));
+  box.setIcon(style == MessageStyle::Information ? QMessageBox::Information : QMessageBox::NoIcon);
+  box.setStandardButtons(QMessageBox::Ok);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setWindowTitle(title ? ToQt(*title) : QString::fromUtf8(kApplicationTitle));
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+void QtProgramEnd::End(int status) {
+  // Leaves every running event loop, a message box's included.
+  QCoreApplication::exit(status);
+}
+
+namespace {
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+}  // namespace
+
+bool HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM"); }
+
+}  // namespace voskel

@@ -1,0 +1,370 @@
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/Failure.h"
+#include "platform/FolderList.h"
+#include "tests/support/QtTestMain.h"
+
+using voskel::Failure;
+using voskel::FolderList;
+namespace fs = std::filesystem;
+
+namespace {
+
+// root/
+//   .hidden/  a/b/c/  Alpha/One/  Alpha/Two/  Beta/  beta/  Gamma/  file.txt
+struct Tree {
+  QTemporaryDir temp;
+  std::string root;
+
+  Tree() {
+    root = fs::canonical(temp.path().toStdString()).string();
+    for (const char* folder : {"Gamma", "beta", "Beta", "Alpha/Two", "Alpha/One", ".hidden", "a/b/c"}) {
+      fs::create_directories(At(folder));
+    }
+    std::ofstream(At("file.txt")) << "not a folder\n";
+    std::ofstream(At("a/notes.txt")) << "not a folder either\n";
+  }
+
+  std::string At(const std::string& relative) const {
+    return relative.empty() ? root : root + "/" + relative;
+  }
+};
+
+struct Snapshot {
+  QStringList shown;
+  std::string path;
+  std::int16_t listIndex;
+  friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
+Snapshot Take(const FolderList& list) {
+  Snapshot snapshot{{}, list.Path(), list.ListIndex()};
+  for (int row = 0; row < list.count(); ++row) snapshot.shown << list.item(row)->text();
+  return snapshot;
+}
+
+// The list shows the root, each folder down to current, current itself
+// (highlighted) and then the given subfolders, each by its name alone.
+void CheckEntries(const FolderList& list, const std::string& current,
+                  const std::vector<std::string>& subfolders) {
+  QCOMPARE(list.Path(), current);
+  QCOMPARE(list.ListIndex(), std::int16_t{-1});
+  QCOMPARE(list.selectedItems().size(), 1);
+
+  std::vector<std::string> chain;  // current first, up to the root
+  for (fs::path p = current;; p = p.parent_path()) {
+    chain.push_back(p.string());
+    if (p == p.root_path()) break;
+  }
+  const int depth = static_cast<int>(chain.size()) - 1;
+  for (int up = 0; up <= depth; ++up) {
+    const auto number = static_cast<std::int16_t>(-1 - up);
+    QCOMPARE(list.List(number), chain[static_cast<std::size_t>(up)]);
+    const QString name =
+        up == depth ? QStringLiteral("/")
+                    : QString::fromStdString(fs::path(chain[static_cast<std::size_t>(up)]).filename());
+    QCOMPARE(list.item(depth - up)->text(), name);
+  }
+  QCOMPARE(list.List(static_cast<std::int16_t>(-2 - depth)), std::string());
+  QVERIFY(list.item(depth)->isSelected());
+
+  QCOMPARE(list.ListCount(), static_cast<std::int16_t>(subfolders.size()));
+  for (std::size_t i = 0; i < subfolders.size(); ++i) {
+    QCOMPARE(list.List(static_cast<std::int16_t>(i)), current + "/" + subfolders[i]);
+    QCOMPARE(list.item(depth + 1 + static_cast<int>(i))->text(), QString::fromStdString(subfolders[i]));
+  }
+  QCOMPARE(list.List(static_cast<std::int16_t>(subfolders.size())), std::string());
+  QCOMPARE(list.count(), depth + 1 + static_cast<int>(subfolders.size()));
+}
+
+struct KeyDown {
+  std::int16_t keyCode;
+  std::int16_t shift;
+  friend bool operator==(const KeyDown&, const KeyDown&) = default;
+};
+
+// A shown, active window with the list and a text box after it.
+struct Window {
+  QWidget widget;
+  FolderList* list = new FolderList(&widget);
+  QLineEdit* after = new QLineEdit(&widget);
+
+  Window() {
+    auto* layout = new QVBoxLayout(&widget);
+    layout->addWidget(list);
+    layout->addWidget(after);
+    widget.resize(300, 400);
+    widget.show();
+  }
+
+  QPoint CentreOf(int row) const {
+    return list->viewport()->mapTo(&widget, list->visualItemRect(list->item(row)).center());
+  }
+};
+
+}  // namespace
+
+class FolderListTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void entriesAndNumbers_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("subfolders");
+    QTest::newRow("hidden ones left out, case ignored")
+        << QString()
+        << QStringList{QStringLiteral("a"), QStringLiteral("Alpha"), QStringLiteral("Beta"),
+                       QStringLiteral("beta"), QStringLiteral("Gamma")};
+    QTest::newRow("one level down") << QStringLiteral("a") << QStringList{QStringLiteral("b")};
+    QTest::newRow("no subfolders") << QStringLiteral("a/b/c") << QStringList{};
+    QTest::newRow("given with dots and slashes")
+        << QStringLiteral("a/./b/../b/") << QStringList{QStringLiteral("c")};
+  }
+
+  void entriesAndNumbers() {
+    QFETCH(QString, folder);
+    QFETCH(QStringList, subfolders);
+    Tree tree;
+    FolderList list;
+    list.SetPath(tree.At(folder.toStdString()));
+    std::vector<std::string> expected;
+    for (const QString& name : subfolders) expected.push_back(name.toStdString());
+    CheckEntries(list, fs::canonical(tree.At(folder.toStdString())).string(), expected);
+  }
+
+  void theRootIsItsOwnChain() {
+    FolderList list;
+    list.SetPath("/");
+    QCOMPARE(list.Path(), std::string("/"));
+    QCOMPARE(list.item(0)->text(), QStringLiteral("/"));
+    QCOMPARE(list.List(-2), std::string());
+    if (list.ListCount() > 0) QVERIFY(list.List(0).rfind('/') == 0);
+  }
+
+  void unopenableFolderFailsAndChangesNothing_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("removedFirst");
+    QTest::newRow("missing") << QStringLiteral("nowhere") << QString();
+    QTest::newRow("a file") << QStringLiteral("file.txt") << QString();
+    QTest::newRow("below a file") << QStringLiteral("file.txt/x") << QString();
+    QTest::newRow("removed after listing") << QStringLiteral("Gamma") << QStringLiteral("Gamma");
+    QTest::newRow("empty") << QStringLiteral("<empty>") << QString();
+  }
+
+  void unopenableFolderFailsAndChangesNothing() {
+    QFETCH(QString, folder);
+    QFETCH(QString, removedFirst);
+    Tree tree;
+    FolderList list;
+    list.SetPath(tree.root);
+    list.SetListIndex(1);
+    if (!removedFirst.isEmpty()) fs::remove_all(tree.At(removedFirst.toStdString()));
+    const Snapshot before = Take(list);
+    const std::string target =
+        folder == QStringLiteral("<empty>") ? std::string() : tree.At(folder.toStdString());
+
+    try {
+      list.SetPath(target);
+      QFAIL("the folder opened");
+    } catch (const Failure& failure) {
+      QCOMPARE(failure.Number(), std::int16_t{76});
+      QVERIFY(failure.Description().find(target) != std::string::npos);
+    }
+    QVERIFY(Take(list) == before);
+  }
+
+  void listIndexOutsideTheEntriesIsRejected() {
+    Tree tree;
+    FolderList list;
+    list.SetPath(tree.At("a"));
+    QVERIFY_THROWS_EXCEPTION(Failure, list.SetListIndex(1));
+    QVERIFY_THROWS_EXCEPTION(Failure, list.SetListIndex(static_cast<std::int16_t>(-2 - list.count())));
+    QCOMPARE(list.ListIndex(), std::int16_t{-1});
+  }
+
+  void keyCodesAndShiftState_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<int>("shift");
+    QTest::newRow("letter") << int(Qt::Key_Q) << int(Qt::NoModifier) << int('Q') << 0;
+    QTest::newRow("digit") << int(Qt::Key_5) << int(Qt::NoModifier) << int('5') << 0;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << 13 << 0;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier) << 27 << 0;
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << 32 << 0;
+    QTest::newRow("PageDown") << int(Qt::Key_PageDown) << int(Qt::NoModifier) << 34 << 0;
+    QTest::newRow("Home") << int(Qt::Key_Home) << int(Qt::NoModifier) << 36 << 0;
+    QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier) << 37 << 0;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << 46 << 0;
+    QTest::newRow("F5") << int(Qt::Key_F5) << int(Qt::NoModifier) << 116 << 0;
+    QTest::newRow("Shift alone") << int(Qt::Key_Shift) << int(Qt::NoModifier) << 16 << 1;
+    QTest::newRow("Ctrl alone") << int(Qt::Key_Control) << int(Qt::NoModifier) << 17 << 2;
+    QTest::newRow("Alt alone") << int(Qt::Key_Alt) << int(Qt::NoModifier) << 18 << 4;
+    QTest::newRow("Shift+Down") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << 40 << 1;
+    QTest::newRow("Ctrl+Alt+End") << int(Qt::Key_End) << int(Qt::ControlModifier | Qt::AltModifier) << 35
+                                  << 6;
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << 9 << 2;
+  }
+
+  void keyCodesAndShiftState() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, keyCode);
+    QFETCH(int, shift);
+    Tree tree;
+    FolderList list;
+    list.SetPath(tree.root);
+    std::vector<KeyDown> seen;
+    list.OnKeyDown([&](std::int16_t& KeyCode, std::int16_t& Shift) { seen.push_back({KeyCode, Shift}); });
+
+    QTest::keyPress(&list, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+
+    QVERIFY(!seen.empty());  // a modifier held goes down first, and raises its own KeyDown
+    QCOMPARE(seen.back().keyCode, keyCode);
+    QCOMPARE(seen.back().shift, shift);
+  }
+
+  void tabOnlyMovesTheFocus_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier);
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+  }
+
+  void tabOnlyMovesTheFocus() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Tree tree;
+    Window window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.widget));
+    window.list->SetPath(tree.root);
+    window.list->setFocus();
+    std::vector<KeyDown> seen;
+    window.list->OnKeyDown([&](std::int16_t& KeyCode, std::int16_t& Shift) {
+      seen.push_back({KeyCode, Shift});
+    });
+
+    QTest::keyClick(window.list, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(QApplication::focusWidget(), window.after);
+    for (const KeyDown& down : seen) QCOMPARE(down.keyCode, std::int16_t{16});  // only the Shift itself
+    QCOMPARE(window.list->Path(), tree.root);
+  }
+
+  // The handler opens the highlighted entry on every key, as the window
+  // does; the list then acts on the key as it stands after the refill.
+  void keyDownRunsBeforeTheListActs() {
+    Tree tree;
+    FolderList list;
+    list.SetPath(tree.root);
+    std::vector<std::int16_t> highlightSeen;
+    list.OnKeyDown([&](std::int16_t&, std::int16_t&) {
+      highlightSeen.push_back(list.ListIndex());
+      list.SetPath(list.List(list.ListIndex()));
+    });
+    const auto press = [&](Qt::Key key) { QTest::keyClick(&list, key); };
+
+    press(Qt::Key_Down);  // re-opens the root of the tree, then highlights "a"
+    QCOMPARE(list.Path(), tree.root);
+    QCOMPARE(list.List(list.ListIndex()), tree.At("a"));
+
+    press(Qt::Key_Down);  // opens "a", then highlights its first subfolder
+    QCOMPARE(list.Path(), tree.At("a"));
+    QCOMPARE(list.List(list.ListIndex()), tree.At("a/b"));
+
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);  // "c" has no subfolders: the highlight stays on it
+    QCOMPARE(list.Path(), tree.At("a/b/c"));
+    QCOMPARE(list.ListIndex(), std::int16_t{-1});
+
+    press(Qt::Key_Up);  // leaves "c" open and highlights its parent
+    QCOMPARE(list.Path(), tree.At("a/b/c"));
+    QCOMPARE(list.ListIndex(), std::int16_t{-2});
+
+    QTest::keyClick(&list, Qt::Key_Shift);  // a modifier alone opens the highlighted entry too
+    QCOMPARE(list.Path(), tree.At("a/b"));
+
+    QCOMPARE(highlightSeen, (std::vector<std::int16_t>{-1, 0, 0, 0, -1, -2}));
+  }
+
+  void singleClickOnlyHighlights() {
+    Tree tree;
+    Window window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.widget));
+    window.list->SetPath(tree.root);
+    const int alpha = window.list->currentRow() + 2;
+
+    QTest::mouseClick(window.widget.windowHandle(), Qt::LeftButton, Qt::NoModifier, window.CentreOf(alpha));
+    QCOMPARE(window.list->List(window.list->ListIndex()), tree.At("Alpha"));
+    QCOMPARE(window.list->Path(), tree.root);
+
+    QTest::mouseClick(window.widget.windowHandle(), Qt::LeftButton, Qt::ControlModifier,
+                      window.CentreOf(alpha));
+    QVERIFY(window.list->item(alpha)->isSelected());
+  }
+
+  void doubleClickOpensAndKeepsTheOpenedFolderHighlighted() {
+    Tree tree;
+    Window window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.widget));
+    window.list->SetPath(tree.root);
+    // After the refill "Alpha" moves up a row and its own first subfolder
+    // lies under the pointer when the button comes up.
+    const int alpha = window.list->currentRow() + 2;
+
+    QTest::mouseDClick(window.widget.windowHandle(), Qt::LeftButton, Qt::NoModifier, window.CentreOf(alpha));
+
+    QCOMPARE(window.list->Path(), tree.At("Alpha"));
+    QCOMPARE(window.list->ListIndex(), std::int16_t{-1});
+    QCOMPARE(window.list->selectedItems().size(), 1);
+  }
+
+  void doubleClickHandlerReplacesOpening() {
+    Tree tree;
+    Window window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.widget));
+    window.list->SetPath(tree.root);
+    std::vector<std::string> asked;
+    window.list->OnDblClick([&] { asked.push_back(window.list->List(window.list->ListIndex())); });
+
+    QTest::mouseDClick(window.widget.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       window.CentreOf(window.list->currentRow() + 1));
+
+    QCOMPARE(asked, std::vector<std::string>{tree.At("a")});
+    QCOMPARE(window.list->Path(), tree.root);
+  }
+
+  void nearestOpenableFolder_data() {
+    QTest::addColumn<QString>("folder");  // relative to the tree unless absolute
+    QTest::addColumn<QString>("removedFirst");
+    QTest::addColumn<QString>("nearest");
+    QTest::newRow("opens") << QStringLiteral("a/b") << QString() << QStringLiteral("a/b");
+    QTest::newRow("trailing slash") << QStringLiteral("a/b/") << QString() << QStringLiteral("a/b");
+    QTest::newRow("chain removed below a")
+        << QStringLiteral("a/b/c") << QStringLiteral("a/b") << QStringLiteral("a");
+    QTest::newRow("a file") << QStringLiteral("file.txt") << QString() << QString();
+    QTest::newRow("nothing of it exists")
+        << QStringLiteral("/voskel-no-such/x/y") << QString() << QStringLiteral("/");
+  }
+
+  void nearestOpenableFolder() {
+    QFETCH(QString, folder);
+    QFETCH(QString, removedFirst);
+    QFETCH(QString, nearest);
+    Tree tree;
+    if (!removedFirst.isEmpty()) fs::remove_all(tree.At(removedFirst.toStdString()));
+    const auto inTree = [&](const QString& path) {
+      return path.startsWith(QLatin1Char('/')) ? path.toStdString() : tree.At(path.toStdString());
+    };
+    QCOMPARE(FolderList::NearestOpenableFolder(inTree(folder)), inTree(nearest));
+  }
+};
+
+VOSKEL_QTEST_MAIN(FolderListTest)
+#include "FolderListTest.moc"

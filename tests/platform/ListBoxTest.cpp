@@ -1,0 +1,266 @@
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <initializer_list>
+#include <vector>
+
+#include "platform/Failure.h"
+#include "platform/ListBox.h"
+#include "tests/support/QtTestMain.h"
+
+using voskel::Failure;
+using voskel::ListBox;
+
+namespace {
+
+QStringList Strings(std::initializer_list<const char*> texts) {
+  QStringList strings;
+  for (const char* text : texts) strings << QString::fromUtf8(text);
+  return strings;
+}
+
+QStringList Rows(const ListBox& list) {
+  QStringList rows;
+  for (int i = 0; i < list.ListCount(); ++i)
+    rows << QString::fromStdString(list.List(static_cast<std::int16_t>(i)));
+  return rows;
+}
+
+// A shown, active window with a text box in front of the list, so that Tab
+// enters the list the way a user does.
+struct Window {
+  QWidget widget;
+  QLineEdit* before = new QLineEdit(&widget);
+  ListBox* list = new ListBox(&widget);
+  int clicks = 0;
+  int gotFocus = 0;
+  std::vector<std::int16_t> indexAtClick;
+
+  explicit Window(const QStringList& rows) {
+    auto* layout = new QVBoxLayout(&widget);
+    layout->addWidget(before);
+    layout->addWidget(list);
+    for (const QString& row : rows) list->AddItem(row.toStdString());
+    list->OnClick([this] {
+      ++clicks;
+      indexAtClick.push_back(list->ListIndex());
+    });
+    list->OnGotFocus([this] { ++gotFocus; });
+    widget.resize(200, 300);
+    widget.show();
+  }
+
+  bool Activate() {
+    if (!QTest::qWaitForWindowActive(&widget)) return false;
+    before->setFocus();
+    return true;
+  }
+
+  void ClickRow(int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, mods, rect.center());
+  }
+};
+
+const QStringList kAbc = Strings({"a", "b", "c"});
+
+}  // namespace
+
+class ListBoxTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void addItemInsertsOrRejectsThePosition_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("listIndex");  // "b" stays selected wherever it moves
+
+    QTest::newRow("before the selection") << 0 << true << Strings({"n", "a", "b"}) << 2;
+    QTest::newRow("at the selection") << 1 << true << Strings({"a", "n", "b"}) << 2;
+    QTest::newRow("at the end") << 2 << true << Strings({"a", "b", "n"}) << 1;
+    QTest::newRow("negative") << -1 << false << Strings({"a", "b"}) << 1;
+    QTest::newRow("past the end") << 3 << false << Strings({"a", "b"}) << 1;
+    QTest::newRow("far past the end") << 1000 << false << Strings({"a", "b"}) << 1;
+  }
+
+  void addItemInsertsOrRejectsThePosition() {
+    QFETCH(int, position);
+    QFETCH(bool, accepted);
+    QFETCH(QStringList, rows);
+    QFETCH(int, listIndex);
+    ListBox list;
+    list.AddItem("a");
+    list.AddItem("b");
+    list.SetListIndex(1);
+    int clicks = 0;
+    list.OnClick([&] { ++clicks; });
+
+    try {
+      list.AddItem("n", static_cast<std::int16_t>(position));
+      QVERIFY(accepted);
+    } catch (const Failure& failure) {
+      QVERIFY(!accepted);
+      QCOMPARE(failure.Number(), std::int16_t{5});
+    }
+    QCOMPARE(Rows(list), rows);
+    QCOMPARE(list.ListIndex(), listIndex);
+    QCOMPARE(list.selectedItems().size(), 1);
+    QCOMPARE(clicks, 0);
+  }
+
+  void removeItemKeepsOrDropsTheSelectionSilently_data() {
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("listIndex");
+
+    QTest::newRow("the selected row") << 1 << 1 << true << Strings({"a", "c"}) << -1;
+    QTest::newRow("the selected last row") << 2 << 2 << true << Strings({"a", "b"}) << -1;
+    QTest::newRow("a row above it") << 1 << 0 << true << Strings({"b", "c"}) << 0;
+    QTest::newRow("a row below it") << 1 << 2 << true << Strings({"a", "b"}) << 1;
+    QTest::newRow("with nothing selected") << -1 << 0 << true << Strings({"b", "c"}) << -1;
+    QTest::newRow("negative") << 1 << -1 << false << kAbc << 1;
+    QTest::newRow("past the end") << 1 << 3 << false << kAbc << 1;
+  }
+
+  void removeItemKeepsOrDropsTheSelectionSilently() {
+    QFETCH(int, selected);
+    QFETCH(int, removed);
+    QFETCH(bool, accepted);
+    QFETCH(QStringList, rows);
+    QFETCH(int, listIndex);
+    ListBox list;
+    for (const QString& row : kAbc) list.AddItem(row.toStdString());
+    list.SetListIndex(static_cast<std::int16_t>(selected));
+    int clicks = 0;
+    list.OnClick([&] { ++clicks; });
+
+    try {
+      list.RemoveItem(static_cast<std::int16_t>(removed));
+      QVERIFY(accepted);
+    } catch (const Failure& failure) {
+      QVERIFY(!accepted);
+      QCOMPARE(failure.Number(), std::int16_t{5});
+    }
+    QCOMPARE(Rows(list), rows);
+    QCOMPARE(list.ListIndex(), listIndex);
+    QCOMPARE(list.selectedItems().size(), listIndex < 0 ? 0 : 1);
+    QCOMPARE(clicks, 0);
+  }
+
+  void setListIndexRaisesClickBeforeReturning() {
+    ListBox list;
+    for (const QString& row : kAbc) list.AddItem(row.toStdString());
+    std::vector<std::int16_t> seen;
+    list.OnClick([&] { seen.push_back(list.ListIndex()); });
+
+    list.SetListIndex(2);
+    QCOMPARE(seen, std::vector<std::int16_t>{2});
+    list.SetListIndex(2);  // setting it again is a Click again
+    list.SetListIndex(-1);
+    QCOMPARE(seen, (std::vector<std::int16_t>{2, 2, -1}));
+    QVERIFY(list.selectedItems().isEmpty());
+
+    QVERIFY_THROWS_EXCEPTION(Failure, list.SetListIndex(3));
+    QVERIFY_THROWS_EXCEPTION(Failure, list.SetListIndex(-2));
+    QCOMPARE(seen.size(), std::size_t{3});
+  }
+
+  void keysMoveTheSelection_data() {
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("listIndex");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("Down with nothing selected") << -1 << int(Qt::Key_Down) << 0 << 1;
+    QTest::newRow("Up with nothing selected") << -1 << int(Qt::Key_Up) << 0 << 1;
+    QTest::newRow("Down") << 0 << int(Qt::Key_Down) << 1 << 1;
+    QTest::newRow("Up") << 2 << int(Qt::Key_Up) << 1 << 1;
+    QTest::newRow("Down on the last row") << 2 << int(Qt::Key_Down) << 2 << 0;
+    QTest::newRow("Up on the first row") << 0 << int(Qt::Key_Up) << 0 << 0;
+    QTest::newRow("End") << 0 << int(Qt::Key_End) << 2 << 1;
+    QTest::newRow("Home") << 2 << int(Qt::Key_Home) << 0 << 1;
+    QTest::newRow("PageDown") << 0 << int(Qt::Key_PageDown) << 2 << 1;
+    QTest::newRow("type-ahead") << 0 << int(Qt::Key_C) << 2 << 1;
+    QTest::newRow("Ctrl+Space keeps the selection") << 1 << int(Qt::Key_Space) << 1 << 0;
+  }
+
+  void keysMoveTheSelection() {
+    QFETCH(int, selected);
+    QFETCH(int, key);
+    QFETCH(int, listIndex);
+    QFETCH(int, clicks);
+    Window window(kAbc);
+    QVERIFY(window.Activate());
+    window.list->SetListIndex(static_cast<std::int16_t>(selected));
+    QTest::keyClick(window.before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window.list);
+    window.clicks = 0;
+
+    const Qt::KeyboardModifiers mods = key == Qt::Key_Space ? Qt::ControlModifier : Qt::NoModifier;
+    QTest::keyClick(window.list, static_cast<Qt::Key>(key), mods);
+
+    QCOMPARE(window.list->ListIndex(), listIndex);
+    QCOMPARE(window.clicks, clicks);
+    if (clicks > 0) QCOMPARE(window.indexAtClick.back(), listIndex);
+  }
+
+  void mouseClickSelectsOnceAndCannotDeselect() {
+    Window window(kAbc);
+    QVERIFY(window.Activate());
+
+    window.ClickRow(1);
+    QCOMPARE(window.list->ListIndex(), 1);
+    QCOMPARE(window.indexAtClick, std::vector<std::int16_t>{1});
+
+    window.ClickRow(1);
+    window.ClickRow(1, Qt::ControlModifier);
+    QCOMPARE(window.list->ListIndex(), 1);
+    QCOMPARE(window.clicks, 1);
+
+    window.ClickRow(2, Qt::ControlModifier);
+    QCOMPARE(window.list->ListIndex(), 2);
+    QCOMPARE(window.list->selectedItems().size(), 1);
+    QCOMPARE(window.clicks, 2);
+  }
+
+  void gotFocusOnlyForANewVisit_data() {
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<int>("gotFocus");
+    QTest::newRow("Tab") << int(Qt::TabFocusReason) << 1;
+    QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << 1;
+    QTest::newRow("mouse") << int(Qt::MouseFocusReason) << 1;
+    QTest::newRow("from code") << int(Qt::OtherFocusReason) << 1;
+    QTest::newRow("window activated again") << int(Qt::ActiveWindowFocusReason) << 0;
+    QTest::newRow("popup or message box closed") << int(Qt::PopupFocusReason) << 0;
+  }
+
+  void gotFocusOnlyForANewVisit() {
+    QFETCH(int, reason);
+    QFETCH(int, gotFocus);
+    Window window(kAbc);
+    QVERIFY(window.Activate());
+    QFocusEvent focusIn(QEvent::FocusIn, static_cast<Qt::FocusReason>(reason));
+    QApplication::sendEvent(window.list, &focusIn);
+    QCOMPARE(window.gotFocus, gotFocus);
+  }
+
+  void tabThenDownSelectsTheFirstRow() {
+    Window window(kAbc);
+    QVERIFY(window.Activate());
+
+    QTest::keyClick(window.before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window.list);
+    QCOMPARE(window.gotFocus, 1);
+    QCOMPARE(window.list->ListIndex(), -1);
+    QCOMPARE(window.clicks, 0);
+
+    QTest::keyClick(window.list, Qt::Key_Down);
+    QCOMPARE(window.list->ListIndex(), 0);
+    QCOMPARE(window.indexAtClick, std::vector<std::int16_t>{0});
+  }
+};
+
+VOSKEL_QTEST_MAIN(ListBoxTest)
+#include "ListBoxTest.moc"

@@ -1,0 +1,91 @@
+#include <QEventLoop>
+#include <QTimer>
+
+#include "platform/QtServices.h"
+#include "tests/support/QtTestMain.h"
+
+namespace {
+
+// Sets environment variables for one test and puts them back afterwards.
+class ScopedEnvironment {
+ public:
+  void Set(const char* name, const QByteArray& value, bool set) {
+    saved_.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+    if (set) {
+      qputenv(name, value);
+    } else {
+      qunsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      if (it->wasSet) {
+        qputenv(it->name, it->value);
+      } else {
+        qunsetenv(it->name);
+      }
+    }
+  }
+
+ private:
+  struct Saved {
+    const char* name;
+    QByteArray value;
+    bool wasSet;
+  };
+  std::vector<Saved> saved_;
+};
+
+}  // namespace
+
+class QtServicesTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void hasDisplay_data() {
+    QTest::addColumn<QVariant>("display");  // null: not set
+    QTest::addColumn<QVariant>("wayland");
+    QTest::addColumn<QVariant>("platform");
+    QTest::addColumn<bool>("expected");
+    const QVariant unset;
+    const QVariant empty = QByteArray();
+    QTest::newRow("nothing set") << unset << unset << unset << false;
+    QTest::newRow("all empty") << empty << empty << empty << false;
+    QTest::newRow("X display") << QVariant(QByteArray(":0")) << unset << unset << true;
+    QTest::newRow("Wayland") << unset << QVariant(QByteArray("wayland-0")) << empty << true;
+    QTest::newRow("platform named") << empty << unset << QVariant(QByteArray("offscreen")) << true;
+  }
+
+  void hasDisplay() {
+    QFETCH(QVariant, display);
+    QFETCH(QVariant, wayland);
+    QFETCH(QVariant, platform);
+    QFETCH(bool, expected);
+    ScopedEnvironment environment;
+    environment.Set("DISPLAY", display.toByteArray(), display.isValid());
+    environment.Set("WAYLAND_DISPLAY", wayland.toByteArray(), wayland.isValid());
+    environment.Set("QT_QPA_PLATFORM", platform.toByteArray(), platform.isValid());
+    QCOMPARE(voskel::HasDisplay(), expected);
+  }
+
+  // Last: once the program has ended, no event loop of this process runs again.
+  void programEndLeavesEveryEventLoop() {
+    QEventLoop outer;
+    int innerResult = -1;
+    QTimer::singleShot(0, &outer, [&] {
+      QEventLoop inner;  // as a modal message box runs one
+      QTimer::singleShot(0, &inner, [] { voskel::QtProgramEnd().End(3); });
+      innerResult = inner.exec();
+    });
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, &outer, [&] { outer.exit(-99); });
+    failsafe.start(10000);
+
+    QCOMPARE(outer.exec(), 3);
+    QCOMPARE(innerResult, 3);
+  }
+};
+
+VOSKEL_QTEST_MAIN(QtServicesTest)
+#include "QtServicesTest.moc"

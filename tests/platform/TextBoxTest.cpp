@@ -1,0 +1,141 @@
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "platform/TextBox.h"
+#include "tests/support/QtTestMain.h"
+
+using voskel::ImeMode;
+using voskel::TextBox;
+
+namespace {
+
+// What the KeyPress handler does with the character it is given.
+enum class Reply { Keep, Discard, ReplaceWithX };
+
+}  // namespace
+
+class TextBoxTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void setTextRunsChangeBeforeReturningAndOnlyOnAChange() {
+    TextBox box;
+    std::vector<std::string> seen;
+    box.OnChange([&] { seen.push_back(box.Text()); });
+
+    box.SetText("漢字 abc");
+    QCOMPARE(seen, std::vector<std::string>{"漢字 abc"});
+    box.SetText("漢字 abc");
+    QCOMPARE(seen.size(), std::size_t{1});
+    box.SetText("");
+    QCOMPARE(seen, (std::vector<std::string>{"漢字 abc", ""}));
+  }
+
+  void typingAndDeletingRaiseChange() {
+    TextBox box;
+    int changes = 0;
+    box.OnChange([&] { ++changes; });
+    QTest::keyClicks(&box, QStringLiteral("ab"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QCOMPARE(changes, 3);
+    QCOMPARE(box.Text(), std::string("a"));
+  }
+
+  void keyPressSeesEachCharacterBeforeTheBox_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<Reply>("reply");
+    QTest::addColumn<std::vector<std::int16_t>>("seen");
+    QTest::addColumn<QString>("result");
+
+    const QString none;
+    QTest::newRow("letter passes") << none << int(Qt::Key_A) << QStringLiteral("a") << Reply::Keep
+                                   << std::vector<std::int16_t>{97} << QStringLiteral("a");
+    QTest::newRow("Return is 13") << QStringLiteral("x") << int(Qt::Key_Return) << QStringLiteral("\r")
+                                  << Reply::Keep << std::vector<std::int16_t>{13} << QStringLiteral("x");
+    QTest::newRow("keypad Enter is 13") << none << int(Qt::Key_Enter) << QStringLiteral("\r") << Reply::Keep
+                                        << std::vector<std::int16_t>{13} << none;
+    QTest::newRow("0 discards") << QStringLiteral("x") << int(Qt::Key_A) << QStringLiteral("a")
+                                << Reply::Discard << std::vector<std::int16_t>{97} << QStringLiteral("x");
+    QTest::newRow("another code replaces")
+        << QStringLiteral("x") << int(Qt::Key_A) << QStringLiteral("a") << Reply::ReplaceWithX
+        << std::vector<std::int16_t>{97} << QStringLiteral("xX");
+    QTest::newRow("kana passes") << none << int(Qt::Key_unknown) << QStringLiteral("あ") << Reply::Keep
+                                 << std::vector<std::int16_t>{0x3042} << QStringLiteral("あ");
+    QTest::newRow("backspace is 8") << QStringLiteral("ab") << int(Qt::Key_Backspace) << QStringLiteral("\b")
+                                    << Reply::Keep << std::vector<std::int16_t>{8} << QStringLiteral("a");
+    QTest::newRow("arrow has no character")
+        << QStringLiteral("ab") << int(Qt::Key_Left) << none << Reply::Discard << std::vector<std::int16_t>{}
+        << QStringLiteral("ab");
+    QTest::newRow("Delete has no character")
+        << QStringLiteral("ab") << int(Qt::Key_Delete) << QStringLiteral("\x7f") << Reply::Discard
+        << std::vector<std::int16_t>{} << QStringLiteral("ab");
+    QTest::newRow("Tab has no character")
+        << QStringLiteral("ab") << int(Qt::Key_Tab) << QStringLiteral("\t") << Reply::Discard
+        << std::vector<std::int16_t>{} << QStringLiteral("ab");
+  }
+
+  void keyPressSeesEachCharacterBeforeTheBox() {
+    QFETCH(QString, start);
+    QFETCH(int, key);
+    QFETCH(QString, keyText);
+    QFETCH(Reply, reply);
+    QFETCH(std::vector<std::int16_t>, seen);
+    QFETCH(QString, result);
+
+    TextBox box;
+    box.setText(start);
+    std::vector<std::int16_t> got;
+    QString textWhenSeen;
+    box.OnKeyPress([&](std::int16_t& KeyAscii) {
+      got.push_back(KeyAscii);
+      textWhenSeen = box.text();
+      if (reply == Reply::Discard) KeyAscii = 0;
+      if (reply == Reply::ReplaceWithX) KeyAscii = 'X';
+    });
+
+    QTest::sendKeyEvent(QTest::Press, &box, static_cast<Qt::Key>(key), keyText, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, &box, static_cast<Qt::Key>(key), keyText, Qt::NoModifier);
+
+    QCOMPARE(got, seen);
+    if (!got.empty()) QCOMPARE(textWhenSeen, start);  // the box had not acted yet
+    QCOMPARE(box.text(), result);
+  }
+
+  void tabMovesTheFocusWithoutKeyPress() {
+    QWidget window;
+    auto* first = new TextBox(&window);
+    auto* second = new TextBox(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    int presses = 0;
+    first->OnKeyPress([&](std::int16_t&) { ++presses; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+
+    QTest::keyClick(first, Qt::Key_Tab);
+
+    QCOMPARE(QApplication::focusWidget(), second);
+    QCOMPARE(presses, 0);
+  }
+
+  void offStillTakesTextFromTheInputMethod() {
+    // Off is a request to the input method, not a lock: Japanese must still
+    // be typable in such a box.
+    TextBox box;
+    box.SetImeMode(ImeMode::Off);
+    QVERIFY(box.testAttribute(Qt::WA_InputMethodEnabled));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("日本語"));
+    QApplication::sendEvent(&box, &commit);
+    QCOMPARE(box.Text(), std::string("日本語"));
+  }
+};
+
+VOSKEL_QTEST_MAIN(TextBoxTest)
+#include "TextBoxTest.moc"

@@ -1,0 +1,72 @@
+#!/bin/bash
+# Smoke test of the real program in a real X server: one link and a page,
+# all from the keyboard, then Exit.
+#   smoke.sh path/to/voskel
+set -euo pipefail
+VOSKEL=$(realpath "$1")
+WORK=$(mktemp -d)
+XVFB_PID="" APP_PID=""
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() { echo "smoke: FAIL: $*" >&2; exit 1; }
+
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh installs it)"
+done
+
+# Xvfb picks a free display and writes its number to fd 3.
+exec 3<> "$WORK/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+[ -s "$WORK/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$WORK/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+mkdir "$WORK/home"
+HOME="$WORK/home" "$VOSKEL" >"$WORK/voskel.log" 2>&1 &
+APP_PID=$!
+WINDOW=$(xdotool search --sync --limit 1 --name '^voskel$')
+xdotool windowfocus --sync "$WINDOW"
+sleep 0.5
+
+key() { xdotool key --delay 80 "$@"; sleep 0.2; }
+type_text() { xdotool type --delay 40 "$1"; sleep 0.2; }
+
+# The link: display text, Enter, link path, Enter, Enter presses Add.
+type_text "Home"
+key Return
+type_text "http://example.com/"
+key Return Return
+# The file name box: Tab from Text1 goes Text2, List1, Dir1, Text3.
+key Tab Tab Tab Tab
+type_text "smoke"
+key Return Return
+
+PAGE="$WORK/home/smoke.html"
+for _ in $(seq 50); do [ -f "$PAGE" ] && break; sleep 0.1; done
+[ -f "$PAGE" ] || fail "no page was written; log: $(cat "$WORK/voskel.log")"
+sleep 0.5
+key Return  # closes the completion message
+
+lines=$(grep -c $'\r$' "$PAGE")
+[ "$lines" -eq 60 ] || fail "expected 60 CR LF lines, found $lines"
+[ "$(wc -l <"$PAGE")" -eq 60 ] || fail "a line without CR LF"
+sed -n 1p "$PAGE" | grep -qx $'<HTML><HEAD><TITLE>Custom Desk Top</TITLE>\r' || fail "head line 1"
+sed -n 12p "$PAGE" | grep -qx "$(printf '<BR>%.0s' $(seq 34))"$'\r' || fail "line 12 is not 34 <BR>"
+sed -n 19p "$PAGE" | grep -qx $' HREF="http://example.com/">\r' || fail "the link's HREF line"
+sed -n 21p "$PAGE" | grep -qx $'Home</A><BR>\r' || fail "the link's text line"
+tail -n1 "$PAGE" | grep -qx $'</BODY></HTML>\r' || fail "last line"
+
+# Exit from the keyboard: Generate has the focus, Tab goes on to Exit.
+key Tab Return
+for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$APP_PID" 2>/dev/null; then fail "Exit did not end the program"; fi
+wait "$APP_PID" && status=0 || status=$?
+APP_PID=""
+[ "$status" -eq 0 ] || fail "voskel exited with $status"
+echo "smoke: the keyboard path wrote the page and Exit ended the program"

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QApplication>
+#include <QListWidgetItem>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/RecordingMessageBox.h"
+#include "tests/support/RecordingProgramEnd.h"
+#include "ui/Form1.h"
+
+namespace voskel::test {
+
+// A started main window with recorded message boxes and program end. HOME
+// is a fresh folder, so the folder list starts there (the default folder
+// never exists here) and pages written to it are cleaned up.
+struct FormFixture {
+  QTemporaryDir home;
+  RecordingMessageBox messages;
+  RecordingProgramEnd programEnd;
+  std::unique_ptr<Form1> form;
+
+  FormFixture() {
+    qputenv("HOME", home.path().toUtf8());
+    form = std::make_unique<Form1>(messages, programEnd);
+    form->Start();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  std::string HomePath() const { return home.path().toStdString(); }
+
+  static QString FocusName() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+  }
+
+  // The user's ways of acting on the window.
+  static void Type(QWidget* control, const QString& text) {
+    for (const QChar ch : text) {
+      if (ch.unicode() < 0x80) {
+        QTest::keyClick(control, static_cast<char>(ch.unicode()));
+      } else {  // a key the test library cannot name: send the character alone
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+      }
+    }
+  }
+  static void Key(QWidget* control, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(control, key, mods);
+  }
+  static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  static void ClickRow(QListWidget* list, int row) {
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+  }
+  static void DoubleClickRow(QListWidget* list, int row) {
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+  }
+
+  // Replaces what a box holds, as a user does: select all, then type.
+  static void Retype(QWidget* box, const QString& text) {
+    box->setFocus();
+    Key(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+      Key(box, Qt::Key_Delete);
+    } else {
+      Type(box, text);
+    }
+  }
+
+  // Adds one link through the window, as a user does with the mouse.
+  void AddLink(const QString& display, const QString& path) {
+    Retype(form->Text1, display);
+    Retype(form->Text2, path);
+    Click(form->Command3);
+  }
+
+  // Gives List1 the focus with the mouse-free Tab path, which enables
+  // Delete, Up and Down once the list holds a link.
+  void FocusList() {
+    form->Text1->setFocus();
+    for (int i = 0; i < 20 && QApplication::focusWidget() != form->List1; ++i) {
+      Key(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), form->List1);
+  }
+
+  std::vector<std::string> Rows(const ListBox* list) const {
+    std::vector<std::string> rows;
+    for (std::int16_t i = 0; i < list->ListCount(); ++i) rows.push_back(list->List(i));
+    return rows;
+  }
+};
+
+}  // namespace voskel::test

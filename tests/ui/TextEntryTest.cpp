@@ -1,0 +1,249 @@
+// The enable rules of Add and Generate, Enter in the boxes, the whole
+// keyboard path to a page, and the folder list following the keyboard.
+#include <QFile>
+#include <QtTest>
+#include <functional>
+
+#include "tests/ui/FormFixture.h"
+#include "model/LinkList.h"
+#include "page/WritePage.h"
+#include "tests/support/QtTestMain.h"
+
+using voskel::MessageStyle;
+using voskel::test::FormFixture;
+using Action = std::function<void(FormFixture&)>;
+Q_DECLARE_METATYPE(Action)
+
+namespace {
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// A folder tree for the folder list: root/{Alpha/{a1/{deep}, a2}, beta, .hidden}.
+struct Tree {
+  QTemporaryDir dir;
+  Tree() {
+    QDir root(dir.path());
+    for (const char* sub : {"Alpha/a1/deep", "Alpha/a2", "beta", ".hidden"}) root.mkpath(QString::fromUtf8(sub));
+  }
+  std::string Path(const char* relative = "") const {
+    const std::string root = dir.path().toStdString();
+    return *relative ? root + "/" + relative : root;
+  }
+};
+
+}  // namespace
+
+class TextEntryTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void addFollowsTheDisplayTextAndGenerateTheFileName_data() {
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<bool>("addEnabled");
+    QTest::addColumn<bool>("generateEnabled");
+    QTest::newRow("nothing typed") << Action([](FormFixture&) {}) << false << false;
+    QTest::newRow("one character in Text1")
+        << Action([](FormFixture& f) { FormFixture::Type(f.form->Text1, QStringLiteral("x")); }) << true << false;
+    QTest::newRow("typed and deleted again") << Action([](FormFixture& f) {
+      FormFixture::Type(f.form->Text1, QStringLiteral("x"));
+      FormFixture::Key(f.form->Text1, Qt::Key_Backspace);
+    }) << false << false;
+    QTest::newRow("blanks count as text") << Action([](FormFixture& f) {
+      FormFixture::Type(f.form->Text1, QStringLiteral("  "));
+      FormFixture::Type(f.form->Text3, QStringLiteral(" "));
+    }) << true << true;
+    QTest::newRow("Text2 changes nothing") << Action([](FormFixture& f) {
+      FormFixture::Type(f.form->Text2, QStringLiteral("path"));
+    }) << false << false;
+    QTest::newRow("emptying Text2 changes nothing") << Action([](FormFixture& f) {
+      FormFixture::Type(f.form->Text1, QStringLiteral("x"));
+      FormFixture::Type(f.form->Text2, QStringLiteral("p"));
+      FormFixture::Key(f.form->Text2, Qt::Key_Backspace);
+    }) << true << false;
+    QTest::newRow("a selected row fills Text1") << Action([](FormFixture& f) {
+      f.AddLink(QStringLiteral("A"), QStringLiteral("a"));
+      FormFixture::ClickRow(f.form->List1, 0);
+    }) << true << false;
+    QTest::newRow("an Add clears Text1") << Action([](FormFixture& f) {
+      f.AddLink(QStringLiteral("A"), QStringLiteral("a"));
+    }) << false << false;
+    QTest::newRow("a file name") << Action([](FormFixture& f) {
+      FormFixture::Type(f.form->Text3, QStringLiteral("page"));
+    }) << false << true;
+    QTest::newRow("a file name pasted and cut") << Action([](FormFixture& f) {
+      f.form->Text3->SetText("page");
+      FormFixture::Retype(f.form->Text3, QString());
+    }) << false << false;
+  }
+  void addFollowsTheDisplayTextAndGenerateTheFileName() {
+    QFETCH(Action, action);
+    QFETCH(bool, addEnabled);
+    QFETCH(bool, generateEnabled);
+    FormFixture f;
+    action(f);
+    QCOMPARE(f.form->Command3->isEnabled(), addEnabled);
+    QCOMPARE(f.form->Command1->isEnabled(), generateEnabled);
+  }
+
+  void enterMovesTheFocusOn_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("displayText");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::newRow("Text1 empty") << QStringLiteral("Text1") << QString() << QStringLiteral("Text2");
+    QTest::newRow("Text1 holding text") << QStringLiteral("Text1") << QStringLiteral("A") << QStringLiteral("Text2");
+    QTest::newRow("Text2, Add disabled") << QStringLiteral("Text2") << QString() << QStringLiteral("Text2");
+    QTest::newRow("Text2, Add enabled") << QStringLiteral("Text2") << QStringLiteral("A")
+                                        << QStringLiteral("Command3");
+    QTest::newRow("Text3 empty") << QStringLiteral("Text3") << QString() << QStringLiteral("Text3");
+    QTest::newRow("Text3 holding a name") << QStringLiteral("Text3") << QStringLiteral("page")
+                                          << QStringLiteral("Command1");
+  }
+  void enterMovesTheFocusOn() {
+    QFETCH(QString, box);
+    QFETCH(QString, displayText);
+    QFETCH(QString, focusAfter);
+    FormFixture f;
+    auto* target = f.form->findChild<voskel::TextBox*>(box);
+    // Text3's own text decides for Text3; Text1's decides for Text1 and Text2.
+    FormFixture::Type(box == QStringLiteral("Text3") ? f.form->Text3 : f.form->Text1, displayText);
+    const std::string before = target->Text();
+    target->setFocus();
+    FormFixture::Key(target, Qt::Key_Return);
+    QCOMPARE(FormFixture::FocusName(), focusAfter);
+    QCOMPARE(target->Text(), before);
+    QVERIFY(f.messages.shown.empty());
+    QCOMPARE(f.form->List1->ListCount(), 0);
+  }
+
+  // Type, Enter, type, Enter, Enter; file name, Enter, Enter: the page is on
+  // disk and confirmed.
+  void theKeyboardAloneMakesAPage() {
+    FormFixture f;
+    FormFixture::Type(QApplication::focusWidget(), QStringLiteral("ホーム ページ"));
+    FormFixture::Key(QApplication::focusWidget(), Qt::Key_Return);
+    FormFixture::Type(QApplication::focusWidget(), QStringLiteral("http://example.com/~a&b"));
+    FormFixture::Key(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(FormFixture::FocusName(), QStringLiteral("Command3"));
+    FormFixture::Key(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(FormFixture::FocusName(), QStringLiteral("Text1"));
+    QCOMPARE(f.form->List1->ListCount(), 1);
+    // Add disabled itself while it had the focus; no other control may have
+    // been handed the focus on the way (List1 would enable Delete).
+    QVERIFY(!f.form->Command4->isEnabled());
+
+    f.form->Text3->setFocus();
+    FormFixture::Type(f.form->Text3, QStringLiteral("desk"));
+    FormFixture::Key(f.form->Text3, Qt::Key_Return);
+    QCOMPARE(FormFixture::FocusName(), QStringLiteral("Command1"));
+    QVERIFY(!QFile::exists(f.home.filePath(QStringLiteral("desk.html"))));
+    FormFixture::Key(QApplication::focusWidget(), Qt::Key_Return);
+
+    QCOMPARE(f.messages.shown.size(), 1u);
+    QCOMPARE(f.messages.shown[0].text, std::string("desk.htmlを生成しました"));
+    QCOMPARE(f.messages.shown[0].style, MessageStyle::Information);
+    QCOMPARE(f.messages.shown[0].title, std::optional<std::string>(""));
+
+    // The same page as the writer makes for the same list on its own.
+    QTemporaryDir expectedDir;
+    voskel::LinkList plain;
+    plain.Append("ホーム ページ", "http://example.com/~a&b");
+    voskel::test::RecordingMessageBox quiet;
+    QVERIFY(voskel::WritePage(plain, expectedDir.path().toStdString(), "desk", quiet));
+    QCOMPARE(ReadFile(f.home.filePath(QStringLiteral("desk.html"))),
+             ReadFile(expectedDir.filePath(QStringLiteral("desk.html"))));
+  }
+
+  void generateRefusesAnEmptyList() {
+    FormFixture f;
+    FormFixture::Type(f.form->Text3, QStringLiteral("desk"));
+    FormFixture::Click(f.form->Command1);
+    QCOMPARE(f.messages.shown.size(), 1u);
+    QCOMPARE(f.messages.shown[0].text, std::string("リンク先が追加されていません"));
+    QVERIFY(!QFile::exists(f.home.filePath(QStringLiteral("desk.html"))));
+  }
+
+  // Every key first opens the highlighted folder, then acts on the list.
+  void theFolderListFollowsTheKeyboardOneKeyBehind_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("pathAfter");
+    QTest::addColumn<QString>("highlightedAfter");
+    QTest::newRow("Down once: the current folder again") << QList<int>{Qt::Key_Down} << QString()
+                                                         << QStringLiteral("Alpha");
+    QTest::newRow("Down twice: opens the first subfolder")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down} << QStringLiteral("Alpha") << QStringLiteral("Alpha/a1");
+    QTest::newRow("Down, Down, Up: opens a1, then highlights its parent")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << QStringLiteral("Alpha/a1")
+        << QStringLiteral("Alpha");
+    QTest::newRow("Up once: highlights the parent") << QList<int>{Qt::Key_Up} << QString() << QStringLiteral("..");
+    QTest::newRow("Up twice: opens the parent") << QList<int>{Qt::Key_Up, Qt::Key_Up} << QStringLiteral("..")
+                                                << QStringLiteral("../..");
+    QTest::newRow("Shift alone opens the highlighted entry")
+        << QList<int>{Qt::Key_Down, Qt::Key_Shift} << QStringLiteral("Alpha") << QStringLiteral("Alpha");
+  }
+  void theFolderListFollowsTheKeyboardOneKeyBehind() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, pathAfter);
+    QFETCH(QString, highlightedAfter);
+    FormFixture f;
+    Tree tree;
+    f.form->Dir1->SetPath(tree.Path());
+    f.form->Dir1->setFocus();
+    for (int key : keys) FormFixture::Key(f.form->Dir1, static_cast<Qt::Key>(key));
+
+    const auto resolve = [&](const QString& relative) {
+      return QDir::cleanPath(QDir(tree.dir.path()).filePath(relative)).toStdString();
+    };
+    QCOMPARE(f.form->Dir1->Path(), resolve(pathAfter));
+    QCOMPARE(f.form->Dir1->List(f.form->Dir1->ListIndex()), resolve(highlightedAfter));
+    QVERIFY(f.messages.shown.empty());
+  }
+
+  void aHeldKeyOpensWhatEachRepeatLeftHighlighted() {
+    FormFixture f;
+    Tree tree;
+    f.form->Dir1->SetPath(tree.Path());
+    f.form->Dir1->setFocus();
+    for (bool repeat : {false, true, true}) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), repeat);
+      QApplication::sendEvent(f.form->Dir1, &press);
+    }
+    QCOMPARE(f.form->Dir1->Path(), tree.Path("Alpha/a1"));
+    QCOMPARE(f.form->Dir1->List(f.form->Dir1->ListIndex()), tree.Path("Alpha/a1/deep"));
+  }
+
+  // A folder that has gone since the list was filled: a message, and the
+  // list moves to the nearest folder that is still there; the links stay.
+  void aVanishedFolderIsReportedAndTheListRecovers_data() {
+    QTest::addColumn<bool>("byDoubleClick");
+    QTest::newRow("by a key") << false;
+    QTest::newRow("by a double click") << true;
+  }
+  void aVanishedFolderIsReportedAndTheListRecovers() {
+    QFETCH(bool, byDoubleClick);
+    FormFixture f;
+    f.AddLink(QStringLiteral("A"), QStringLiteral("a"));
+    Tree tree;
+    f.form->Dir1->SetPath(tree.Path("Alpha"));
+    f.form->Dir1->SetListIndex(0);  // a1
+    QDir(tree.dir.filePath(QStringLiteral("Alpha"))).removeRecursively();
+
+    if (byDoubleClick) {
+      FormFixture::DoubleClickRow(f.form->Dir1, f.form->Dir1->currentRow());
+    } else {
+      f.form->Dir1->setFocus();
+      FormFixture::Key(f.form->Dir1, Qt::Key_Down);
+    }
+    QCOMPARE(f.messages.shown.size(), 1u);
+    QVERIFY(QString::fromStdString(f.messages.shown[0].text).startsWith(QStringLiteral("76:")));
+    QCOMPARE(f.messages.shown[0].title, std::optional<std::string>());
+    QCOMPARE(f.form->Dir1->Path(), tree.Path());
+    QVERIFY(f.programEnd.statuses.empty());
+    QCOMPARE(f.form->List1->ListCount(), 1);
+  }
+};
+
+VOSKEL_QTEST_MAIN(TextEntryTest)
+#include "TextEntryTest.moc"
