@@ -52,6 +52,9 @@ class FolderDelegate final : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     size.rwidth() += Indent(index.row());
+    // One line of text beside a small icon, as compact as a folder list
+    // usually is, so more of the tree fits in the box.
+    size.setHeight(std::max(option.fontMetrics.height(), option.decorationSize.height()) + 2);
     return size;
   }
 
@@ -206,6 +209,8 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFocusPolicy(Qt::StrongFocus);
   setItemDelegate(new FolderDelegate(this));
+  const int small = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+  setIconSize(QSize(small, small));
 }
 
 std::string FolderList::Path() const {
