@@ -11,24 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/WidgetBench.h"
 #include "platform/FolderList.h"
 
 namespace {
 
 constexpr int kSubfolders = 10000;
-
-// The widgets need an application; the bench picks the offscreen platform
-// itself so that it runs without a display.
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "bench_folder_list";
-  static char* argv[] = {name, nullptr};
-  static const QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);  // lives until the process ends
-  }();
-  (void)app;
-}
 
 const std::string& Folder() {
   static QTemporaryDir temp;
@@ -46,7 +34,7 @@ const std::string& Folder() {
 }
 
 void BM_RefillFolderList(benchmark::State& state) {
-  EnsureApplication();
+  voskel::bench::EnsureApplication();
   const std::string& folder = Folder();
   voskel::FolderList list;
   list.resize(280, 160);

@@ -19,8 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/MessageBox.h"
-#include "platform/ProgramEnd.h"
+#include "bench/WidgetBench.h"
 #include "ui/ControlTable.h"
 #include "ui/Form1.h"
 
@@ -34,15 +33,6 @@ long ResidentKiB() {
   }
   return -1;
 }
-
-class SilentBox final : public voskel::MessageBox {
- public:
-  void Show(const std::string&, voskel::MessageStyle, const std::optional<std::string>&) override {}
-};
-class NoEnd final : public voskel::ProgramEnd {
- public:
-  void End(int) override {}
-};
 
 // The same number and kinds of plain Qt widgets as the main window, with
 // the same captions, in a plain QWidget of the same size.
@@ -68,8 +58,8 @@ void ShowBareWindow(QWidget& window) {
 // The child: builds one window, reports its memory once shown, and exits.
 int Child(int argc, char** argv, bool bare) {
   QApplication app(argc, argv);
-  SilentBox box;
-  NoEnd end;
+  voskel::bench::SilentMessageBox box;
+  voskel::bench::NoProgramEnd end;
   QWidget bareWindow;
   std::unique_ptr<voskel::Form1> form;
   QWidget* shown = nullptr;

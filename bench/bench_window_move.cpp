@@ -8,40 +8,19 @@
 #include <string>
 
 #include "bench/PairedRatio.h"
+#include "bench/WidgetBench.h"
 #include "model/LinkList.h"
-#include "platform/MessageBox.h"
-#include "platform/ProgramEnd.h"
 #include "ui/Form1.h"
 
 namespace {
-
-class SilentBox final : public voskel::MessageBox {
- public:
-  void Show(const std::string&, voskel::MessageStyle, const std::optional<std::string>&) override {}
-};
-class NoEnd final : public voskel::ProgramEnd {
- public:
-  void End(int) override {}
-};
-
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "bench_window_move";
-  static char* argv[] = {name, nullptr};
-  static const QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);  // lives until the process ends
-  }();
-  (void)app;
-}
 
 std::string Text(int i) { return "リンク " + std::to_string(i); }
 std::string Path(int i) { return "https://www.example.com/" + std::to_string(i) + ".html"; }
 
 void BM_MoveAtTheEndsOfAFullList(benchmark::State& state) {
-  EnsureApplication();
-  SilentBox box;
-  NoEnd end;
+  voskel::bench::EnsureApplication();
+  voskel::bench::SilentMessageBox box;
+  voskel::bench::NoProgramEnd end;
   voskel::Form1 form(box, end);
   form.Start();
   voskel::LinkList plain;

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/Failure.h"
+#include "platform/ListSetup.h"
 
 namespace voskel {
 
@@ -198,16 +199,7 @@ std::int16_t ShiftStateOf(const QKeyEvent& event) {
 }  // namespace
 
 FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setSortingEnabled(false);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setTextElideMode(Qt::ElideNone);
-  setWordWrap(false);
-  // One row's size serves for all: a refill of thousands of rows then needs
-  // no measuring of each.
-  setUniformItemSizes(true);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setFocusPolicy(Qt::StrongFocus);
+  SetUpSingleSelectionList(*this);
   setItemDelegate(new FolderDelegate(this));
   const int small = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
   setIconSize(QSize(small, small));

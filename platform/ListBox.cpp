@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/Failure.h"
+#include "platform/ListSetup.h"
 #include "platform/QtText.h"
 
 namespace voskel {
@@ -42,15 +43,7 @@ int PageStep(const QListWidget& list) {
 }  // namespace
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setSelectionBehavior(QAbstractItemView::SelectRows);
-  setSortingEnabled(false);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setTextElideMode(Qt::ElideNone);
-  setWordWrap(false);
-  setUniformItemSizes(true);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setFocusPolicy(Qt::StrongFocus);
+  SetUpSingleSelectionList(*this);
   // Only the user's mouse clicks and type-ahead get here: every change made
   // from code runs with the signals blocked.
   connect(this, &QListWidget::itemSelectionChanged, this, [this] {

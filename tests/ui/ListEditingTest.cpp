@@ -66,6 +66,24 @@ class ListEditingTest : public QObject {
     QCOMPARE(f.form->List1->ListIndex(), 0);
   }
 
+  // The list holds at most 32,767 links: one more gets a message and
+  // changes nothing, not even the boxes the user typed in.
+  void addRefusesALinkBeyondTheLast() {
+    FormFixture f;
+    for (int i = 0; i < voskel::kMaxLinks; ++i) {
+      f.form->List1->AddItem("L");
+      f.form->List2->AddItem("p");
+    }
+    f.AddLink(QStringLiteral("one more"), QStringLiteral("more.html"));
+    QCOMPARE(f.messages.shown.size(), 1u);
+    QVERIFY(QString::fromStdString(f.messages.shown[0].text).contains(QStringLiteral("32767")));
+    QCOMPARE(f.messages.shown[0].title, std::optional<std::string>(""));
+    QCOMPARE(f.form->List1->ListCount(), voskel::kMaxLinks);
+    QCOMPARE(f.form->List2->ListCount(), voskel::kMaxLinks);
+    QCOMPARE(f.form->Text1->Text(), std::string("one more"));
+    QCOMPARE(f.form->Text2->Text(), std::string("more.html"));
+  }
+
   void deleteRemovesTheSelectedEntryFromBothLists() {
     FormFixture f;
     AddThree(f);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QListWidget>
+
+namespace voskel {
+
+// What the list box and the folder list share: one selected row, kept in
+// the order given, not editable, one line a row without elision, rows of one
+// height (so long lists fill fast), and the focus by Tab and by click.
+inline void SetUpSingleSelectionList(QListWidget& list) {
+  list.setSelectionMode(QAbstractItemView::SingleSelection);
+  list.setSortingEnabled(false);
+  list.setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list.setTextElideMode(Qt::ElideNone);
+  list.setWordWrap(false);
+  list.setUniformItemSizes(true);
+  list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list.setFocusPolicy(Qt::StrongFocus);
+}
+
+}  // namespace voskel
