@@ -2,6 +2,9 @@
 // against a bare Qt window with the same number and kinds of widgets. Each
 // run is a fresh process, measured from its start to the moment its window
 // is shown; the two kinds alternate so that both see the same machine.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -15,8 +18,6 @@
 #include <cstring>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "bench/WidgetBench.h"
@@ -38,15 +39,26 @@ long ResidentKiB() {
 // the same captions, in a plain QWidget of the same size.
 void ShowBareWindow(QWidget& window) {
   for (const voskel::ControlSpec& spec : voskel::kControlTable) {
-    const QString caption = QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size()));
+    const QString caption =
+        QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size()));
     QWidget* widget = nullptr;
     switch (spec.kind) {
-      case voskel::ControlClass::TextBox: widget = new QLineEdit(&window); break;
+      case voskel::ControlClass::TextBox:
+        widget = new QLineEdit(&window);
+        break;
       case voskel::ControlClass::ListBox:
-      case voskel::ControlClass::DirListBox: widget = new QListWidget(&window); break;
-      case voskel::ControlClass::CommandButton: widget = new QPushButton(caption, &window); break;
-      case voskel::ControlClass::Frame: widget = new QFrame(&window); break;
-      case voskel::ControlClass::Label: widget = new QLabel(caption, &window); break;
+      case voskel::ControlClass::DirListBox:
+        widget = new QListWidget(&window);
+        break;
+      case voskel::ControlClass::CommandButton:
+        widget = new QPushButton(caption, &window);
+        break;
+      case voskel::ControlClass::Frame:
+        widget = new QFrame(&window);
+        break;
+      case voskel::ControlClass::Label:
+        widget = new QLabel(caption, &window);
+        break;
     }
     widget->setGeometry(spec.left / 15, spec.top / 15, spec.width / 15, spec.height / 15);
     widget->setVisible(spec.visible);
@@ -134,9 +146,11 @@ int main(int argc, char** argv) {
   }
   const double timeRatio = Median(formMs) / Median(bareMs);
   const double memoryRatio = Median(formKiB) / Median(bareKiB);
-  std::printf("start-up to a shown window: voskel %.1f ms, bare Qt window %.1f ms, ratio %.2f (goal <= 1.15)\n",
-              Median(formMs), Median(bareMs), timeRatio);
-  std::printf("resident memory when shown: voskel %.0f KiB, bare Qt window %.0f KiB, ratio %.2f (goal <= 1.15)\n",
-              Median(formKiB), Median(bareKiB), memoryRatio);
+  std::printf(
+      "start-up to a shown window: voskel %.1f ms, bare Qt window %.1f ms, ratio %.2f (goal <= 1.15)\n",
+      Median(formMs), Median(bareMs), timeRatio);
+  std::printf(
+      "resident memory when shown: voskel %.0f KiB, bare Qt window %.0f KiB, ratio %.2f (goal <= 1.15)\n",
+      Median(formKiB), Median(bareKiB), memoryRatio);
   return 0;
 }

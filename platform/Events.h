@@ -14,8 +14,7 @@ namespace voskel {
 // runs.
 class Events {
  public:
-  Events(MessageBox& messageBox, ProgramEnd& programEnd)
-      : messageBox_(messageBox), programEnd_(programEnd) {}
+  Events(MessageBox& messageBox, ProgramEnd& programEnd) : messageBox_(messageBox), programEnd_(programEnd) {}
 
   void Run(const std::function<void()>& handler) noexcept;
 

@@ -51,9 +51,7 @@ inline Failure InvalidPosition() {
   return Failure(FailureNumber::InvalidProcedureCall, "プロシージャの呼び出し、または引数が不正です。");
 }
 
-inline bool IsInvalidPosition(const Failure& f) noexcept {
-  return f.Is(FailureNumber::InvalidProcedureCall);
-}
+inline bool IsInvalidPosition(const Failure& f) noexcept { return f.Is(FailureNumber::InvalidProcedureCall); }
 
 // The exception being handled, as a failure: a Failure as it is, running
 // out of memory as number 7, anything else as an internal error with its

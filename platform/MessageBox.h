@@ -20,8 +20,7 @@ inline constexpr const char* kApplicationTitle = "voskel";
 class MessageBox {
  public:
   virtual ~MessageBox() = default;
-  virtual void Show(const std::string& text, MessageStyle style,
-                    const std::optional<std::string>& title) = 0;
+  virtual void Show(const std::string& text, MessageStyle style, const std::optional<std::string>& title) = 0;
 };
 
 }  // namespace voskel

@@ -11,8 +11,7 @@ namespace voskel {
 // The modal message box of the toolkit.
 class QtMessageBox final : public MessageBox {
  public:
-  void Show(const std::string& text, MessageStyle style,
-            const std::optional<std::string>& title) override;
+  void Show(const std::string& text, MessageStyle style, const std::optional<std::string>& title) override;
 };
 
 // Leaves every event loop of the application with the status, so that

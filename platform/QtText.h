@@ -6,7 +6,9 @@
 namespace voskel {
 
 // The program keeps its texts as UTF-8; the toolkit as QString.
-inline QString ToQt(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+inline QString ToQt(const std::string& utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 inline std::string FromQt(const QString& text) { return text.toStdString(); }
 
 }  // namespace voskel

@@ -64,8 +64,8 @@ Controls BuildControls(QWidget& window, std::span<const ControlSpec> table) {
   for (const ControlSpec& spec : table) {
     QWidget* control = controls.Find(spec.name);
     if (!spec.container.empty()) control->setParent(controls.Find(spec.container));
-    control->setGeometry(TwipsToPixels(spec.left), TwipsToPixels(spec.top),
-                         TwipsToPixels(spec.width), TwipsToPixels(spec.height));
+    control->setGeometry(TwipsToPixels(spec.left), TwipsToPixels(spec.top), TwipsToPixels(spec.width),
+                         TwipsToPixels(spec.height));
     control->setEnabled(spec.enabled);
     control->setVisible(spec.visible);
   }

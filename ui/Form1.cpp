@@ -52,7 +52,9 @@ bool Form1::Start() {
 }
 
 void Form1::ConnectHandlers() {
-  const auto on = [this](void (Form1::*handler)()) { return events_.Bind([this, handler] { (this->*handler)(); }); };
+  const auto on = [this](void (Form1::*handler)()) {
+    return events_.Bind([this, handler] { (this->*handler)(); });
+  };
   const auto onKey = [this](void (Form1::*handler)(std::int16_t&)) {
     return [this, handler](std::int16_t& key) { events_.Run([&] { (this->*handler)(key); }); };
   };
@@ -114,9 +116,7 @@ void Form1::Form_Load() {
   Dir1->SetPath(RootFolder());  // a failure here ends the program
 }
 
-void Form1::Command1_Click() {
-  Generate(links_, Dir1->Path(), Text3->Text(), events_.Messages());
-}
+void Form1::Command1_Click() { Generate(links_, Dir1->Path(), Text3->Text(), events_.Messages()); }
 
 void Form1::Command2_Click() { events_.End(0); }
 

@@ -5,11 +5,11 @@
 
 // Like QTEST_MAIN, but the test sets up its own platform: real widgets on
 // the offscreen platform, whatever the caller's environment holds.
-#define VOSKEL_QTEST_MAIN(TestClass)                    \
-  int main(int argc, char** argv) {                     \
-    qputenv("QT_QPA_PLATFORM", "offscreen");            \
-    QApplication app(argc, argv);                       \
-    TestClass test;                                     \
-    QTEST_SET_MAIN_SOURCE_PATH                          \
-    return QTest::qExec(&test, argc, argv);             \
+#define VOSKEL_QTEST_MAIN(TestClass)         \
+  int main(int argc, char** argv) {          \
+    qputenv("QT_QPA_PLATFORM", "offscreen"); \
+    QApplication app(argc, argv);            \
+    TestClass test;                          \
+    QTEST_SET_MAIN_SOURCE_PATH               \
+    return QTest::qExec(&test, argc, argv);  \
   }

@@ -19,8 +19,7 @@ class RecordingMessageBox final : public MessageBox {
     friend bool operator==(const Shown&, const Shown&) = default;
   };
 
-  void Show(const std::string& text, MessageStyle style,
-            const std::optional<std::string>& title) override {
+  void Show(const std::string& text, MessageStyle style, const std::optional<std::string>& title) override {
     shown.push_back({text, style, title});
   }
 

@@ -3,9 +3,9 @@
 #include <QtTest>
 #include <random>
 
-#include "tests/ui/FormFixture.h"
 #include "model/LinkList.h"
 #include "tests/support/QtTestMain.h"
+#include "tests/ui/FormFixture.h"
 
 using voskel::MessageStyle;
 using voskel::test::FormFixture;
@@ -13,7 +13,7 @@ using Rows = std::vector<std::string>;
 
 namespace {
 const voskel::test::RecordingMessageBox::Shown kMissingPath{"パスが入力されていません", MessageStyle::OkOnly,
-                                                             std::string()};
+                                                            std::string()};
 }
 
 class ListEditingTest : public QObject {

@@ -4,10 +4,10 @@
 #include <QtTest>
 #include <functional>
 
-#include "tests/ui/FormFixture.h"
 #include "model/LinkList.h"
 #include "page/WritePage.h"
 #include "tests/support/QtTestMain.h"
+#include "tests/ui/FormFixture.h"
 
 using voskel::MessageStyle;
 using voskel::test::FormFixture;
@@ -26,7 +26,8 @@ struct Tree {
   QTemporaryDir dir;
   Tree() {
     QDir root(dir.path());
-    for (const char* sub : {"Alpha/a1/deep", "Alpha/a2", "beta", ".hidden"}) root.mkpath(QString::fromUtf8(sub));
+    for (const char* sub : {"Alpha/a1/deep", "Alpha/a2", "beta", ".hidden"})
+      root.mkpath(QString::fromUtf8(sub));
   }
   std::string Path(const char* relative = "") const {
     const std::string root = dir.path().toStdString();
@@ -46,7 +47,8 @@ class TextEntryTest : public QObject {
     QTest::addColumn<bool>("generateEnabled");
     QTest::newRow("nothing typed") << Action([](FormFixture&) {}) << false << false;
     QTest::newRow("one character in Text1")
-        << Action([](FormFixture& f) { FormFixture::Type(f.form->Text1, QStringLiteral("x")); }) << true << false;
+        << Action([](FormFixture& f) { FormFixture::Type(f.form->Text1, QStringLiteral("x")); }) << true
+        << false;
     QTest::newRow("typed and deleted again") << Action([](FormFixture& f) {
       FormFixture::Type(f.form->Text1, QStringLiteral("x"));
       FormFixture::Key(f.form->Text1, Qt::Key_Backspace);
@@ -55,9 +57,9 @@ class TextEntryTest : public QObject {
       FormFixture::Type(f.form->Text1, QStringLiteral("  "));
       FormFixture::Type(f.form->Text3, QStringLiteral(" "));
     }) << true << true;
-    QTest::newRow("Text2 changes nothing") << Action([](FormFixture& f) {
-      FormFixture::Type(f.form->Text2, QStringLiteral("path"));
-    }) << false << false;
+    QTest::newRow("Text2 changes nothing")
+        << Action([](FormFixture& f) { FormFixture::Type(f.form->Text2, QStringLiteral("path")); }) << false
+        << false;
     QTest::newRow("emptying Text2 changes nothing") << Action([](FormFixture& f) {
       FormFixture::Type(f.form->Text1, QStringLiteral("x"));
       FormFixture::Type(f.form->Text2, QStringLiteral("p"));
@@ -67,9 +69,9 @@ class TextEntryTest : public QObject {
       f.AddLink(QStringLiteral("A"), QStringLiteral("a"));
       FormFixture::ClickRow(f.form->List1, 0);
     }) << true << false;
-    QTest::newRow("an Add clears Text1") << Action([](FormFixture& f) {
-      f.AddLink(QStringLiteral("A"), QStringLiteral("a"));
-    }) << false << false;
+    QTest::newRow("an Add clears Text1")
+        << Action([](FormFixture& f) { f.AddLink(QStringLiteral("A"), QStringLiteral("a")); }) << false
+        << false;
     QTest::newRow("a file name") << Action([](FormFixture& f) {
       FormFixture::Type(f.form->Text3, QStringLiteral("page"));
     }) << false << true;
@@ -93,13 +95,14 @@ class TextEntryTest : public QObject {
     QTest::addColumn<QString>("displayText");
     QTest::addColumn<QString>("focusAfter");
     QTest::newRow("Text1 empty") << QStringLiteral("Text1") << QString() << QStringLiteral("Text2");
-    QTest::newRow("Text1 holding text") << QStringLiteral("Text1") << QStringLiteral("A") << QStringLiteral("Text2");
+    QTest::newRow("Text1 holding text")
+        << QStringLiteral("Text1") << QStringLiteral("A") << QStringLiteral("Text2");
     QTest::newRow("Text2, Add disabled") << QStringLiteral("Text2") << QString() << QStringLiteral("Text2");
-    QTest::newRow("Text2, Add enabled") << QStringLiteral("Text2") << QStringLiteral("A")
-                                        << QStringLiteral("Command3");
+    QTest::newRow("Text2, Add enabled")
+        << QStringLiteral("Text2") << QStringLiteral("A") << QStringLiteral("Command3");
     QTest::newRow("Text3 empty") << QStringLiteral("Text3") << QString() << QStringLiteral("Text3");
-    QTest::newRow("Text3 holding a name") << QStringLiteral("Text3") << QStringLiteral("page")
-                                          << QStringLiteral("Command1");
+    QTest::newRow("Text3 holding a name")
+        << QStringLiteral("Text3") << QStringLiteral("page") << QStringLiteral("Command1");
   }
   void enterMovesTheFocusOn() {
     QFETCH(QString, box);
@@ -170,16 +173,17 @@ class TextEntryTest : public QObject {
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("pathAfter");
     QTest::addColumn<QString>("highlightedAfter");
-    QTest::newRow("Down once: the current folder again") << QList<int>{Qt::Key_Down} << QString()
-                                                         << QStringLiteral("Alpha");
+    QTest::newRow("Down once: the current folder again")
+        << QList<int>{Qt::Key_Down} << QString() << QStringLiteral("Alpha");
     QTest::newRow("Down twice: opens the first subfolder")
         << QList<int>{Qt::Key_Down, Qt::Key_Down} << QStringLiteral("Alpha") << QStringLiteral("Alpha/a1");
     QTest::newRow("Down, Down, Up: opens a1, then highlights its parent")
         << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << QStringLiteral("Alpha/a1")
         << QStringLiteral("Alpha");
-    QTest::newRow("Up once: highlights the parent") << QList<int>{Qt::Key_Up} << QString() << QStringLiteral("..");
-    QTest::newRow("Up twice: opens the parent") << QList<int>{Qt::Key_Up, Qt::Key_Up} << QStringLiteral("..")
-                                                << QStringLiteral("../..");
+    QTest::newRow("Up once: highlights the parent")
+        << QList<int>{Qt::Key_Up} << QString() << QStringLiteral("..");
+    QTest::newRow("Up twice: opens the parent")
+        << QList<int>{Qt::Key_Up, Qt::Key_Up} << QStringLiteral("..") << QStringLiteral("../..");
     QTest::newRow("Shift alone opens the highlighted entry")
         << QList<int>{Qt::Key_Down, Qt::Key_Shift} << QStringLiteral("Alpha") << QStringLiteral("Alpha");
   }

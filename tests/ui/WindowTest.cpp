@@ -3,9 +3,9 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "tests/ui/FormFixture.h"
 #include "platform/Twips.h"
 #include "tests/support/QtTestMain.h"
+#include "tests/ui/FormFixture.h"
 #include "ui/ControlTable.h"
 
 using voskel::kControlTable;
@@ -20,8 +20,8 @@ class WindowTest : public QObject {
     FormFixture f;
     QCOMPARE(FormFixture::FocusName(), QStringLiteral("Text1"));
     QCOMPARE(f.form->windowTitle(), QStringLiteral("voskel"));
-    for (auto* button : {f.form->Command1, f.form->Command3, f.form->Command4, f.form->Command5,
-                         f.form->Command6}) {
+    for (auto* button :
+         {f.form->Command1, f.form->Command3, f.form->Command4, f.form->Command5, f.form->Command6}) {
       QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
     }
     QVERIFY(f.form->Command2->isEnabled());
@@ -96,8 +96,10 @@ class WindowTest : public QObject {
   // Frame children stand at the frame's place plus their own.
   void frameChildrenStandInsideTheFrame() {
     FormFixture f;
-    QCOMPARE(f.form->Text2->mapTo(f.form.get(), QPoint(0, 0)), QPoint(TwipsToPixels(1920), TwipsToPixels(1320)));
-    QCOMPARE(f.form->Command6->mapTo(f.form.get(), QPoint(0, 0)), QPoint(TwipsToPixels(3240), TwipsToPixels(2160)));
+    QCOMPARE(f.form->Text2->mapTo(f.form.get(), QPoint(0, 0)),
+             QPoint(TwipsToPixels(1920), TwipsToPixels(1320)));
+    QCOMPARE(f.form->Command6->mapTo(f.form.get(), QPoint(0, 0)),
+             QPoint(TwipsToPixels(3240), TwipsToPixels(2160)));
     QCOMPARE(f.form->Text1->x(), f.form->Text2->mapTo(f.form.get(), QPoint(0, 0)).x());
   }
 
@@ -124,12 +126,13 @@ class WindowTest : public QObject {
   void tabVisitsTheControlsThatCanTakeTheFocus_data() {
     QTest::addColumn<bool>("allButtonsEnabled");
     QTest::addColumn<QStringList>("visits");
-    QTest::newRow("right after start") << false
-        << QStringList{QStringLiteral("Text2"), QStringLiteral("List1"), QStringLiteral("Dir1"),
-                       QStringLiteral("Text3"), QStringLiteral("Command2"), QStringLiteral("Text1")};
-    QTest::newRow("all six buttons enabled") << true
-        << QStringList{QStringLiteral("Text2"), QStringLiteral("Command3"), QStringLiteral("Command4"),
-                       QStringLiteral("List1"), QStringLiteral("Dir1"), QStringLiteral("Text3"),
+    QTest::newRow("right after start")
+        << false << QStringList{QStringLiteral("Text2"), QStringLiteral("List1"),    QStringLiteral("Dir1"),
+                                QStringLiteral("Text3"), QStringLiteral("Command2"), QStringLiteral("Text1")};
+    QTest::newRow("all six buttons enabled")
+        << true
+        << QStringList{QStringLiteral("Text2"),    QStringLiteral("Command3"), QStringLiteral("Command4"),
+                       QStringLiteral("List1"),    QStringLiteral("Dir1"),     QStringLiteral("Text3"),
                        QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Command5"),
                        QStringLiteral("Command6"), QStringLiteral("Text1")};
   }
@@ -139,7 +142,8 @@ class WindowTest : public QObject {
     FormFixture f;
     f.form->List2->AddItem("never focused");
     if (allButtonsEnabled) {
-      for (auto* b : {f.form->Command1, f.form->Command3, f.form->Command4, f.form->Command5, f.form->Command6}) {
+      for (auto* b :
+           {f.form->Command1, f.form->Command3, f.form->Command4, f.form->Command5, f.form->Command6}) {
         b->setEnabled(true);
       }
     }
