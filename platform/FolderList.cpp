@@ -318,12 +318,7 @@ void FolderList::mouseDoubleClickEvent(QMouseEvent* event) {
 
 QItemSelectionModel::SelectionFlags FolderList::selectionCommand(const QModelIndex& index,
                                                                  const QEvent* event) const {
-  const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
-  // One entry is always highlighted: Ctrl+click cannot take it away.
-  if (flags.testFlag(QItemSelectionModel::Deselect) && !flags.testFlag(QItemSelectionModel::Select)) {
-    return QItemSelectionModel::NoUpdate;
-  }
-  return flags;
+  return KeepingTheSelection(QListWidget::selectionCommand(index, event));
 }
 
 std::int16_t FolderList::RowOf(std::int16_t number) const {

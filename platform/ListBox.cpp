@@ -148,13 +148,7 @@ void ListBox::focusInEvent(QFocusEvent* event) {
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
                                                               const QEvent* event) const {
-  const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
-  // Ctrl+click and Ctrl+Space would take the selection away; the user can
-  // only move it.
-  if (flags.testFlag(QItemSelectionModel::Deselect) && !flags.testFlag(QItemSelectionModel::Select)) {
-    return QItemSelectionModel::NoUpdate;
-  }
-  return flags;
+  return KeepingTheSelection(QListWidget::selectionCommand(index, event));
 }
 
 }  // namespace voskel

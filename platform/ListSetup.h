@@ -18,4 +18,13 @@ inline void SetUpSingleSelectionList(QListWidget& list) {
   list.setFocusPolicy(Qt::StrongFocus);
 }
 
+// The selection command of such a list: Ctrl+click and Ctrl+Space would
+// take the selection away, so the user can only move it.
+inline QItemSelectionModel::SelectionFlags KeepingTheSelection(QItemSelectionModel::SelectionFlags flags) {
+  if (flags.testFlag(QItemSelectionModel::Deselect) && !flags.testFlag(QItemSelectionModel::Select)) {
+    return QItemSelectionModel::NoUpdate;
+  }
+  return flags;
+}
+
 }  // namespace voskel
