@@ -38,11 +38,11 @@ long ResidentKiB() {
 // The same number and kinds of plain Qt widgets as the main window, with
 // the same captions, in a plain QWidget of the same size.
 void ShowBareWindow(QWidget& window) {
-  for (const voskel::ControlSpec& spec : voskel::kControlTable) {
+  for (const voskel::ControlRow& desc : voskel::kControlTable) {
     const QString caption =
-        QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size()));
+        QString::fromUtf8(desc.caption.data(), static_cast<qsizetype>(desc.caption.size()));
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (desc.kind) {
       case voskel::ControlClass::TextBox:
         widget = new QLineEdit(&window);
         break;
@@ -60,8 +60,8 @@ void ShowBareWindow(QWidget& window) {
         widget = new QLabel(caption, &window);
         break;
     }
-    widget->setGeometry(spec.left / 15, spec.top / 15, spec.width / 15, spec.height / 15);
-    widget->setVisible(spec.visible);
+    widget->setGeometry(desc.left / 15, desc.top / 15, desc.width / 15, desc.height / 15);
+    widget->setVisible(desc.visible);
   }
   window.setFixedSize(312, 410);
   window.show();

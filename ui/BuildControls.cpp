@@ -22,12 +22,12 @@ QWidget* Controls::Find(std::string_view name) const {
 
 namespace {
 
-QWidget* Create(const ControlSpec& spec, QWidget* parent) {
-  const std::string caption(spec.caption);
-  switch (spec.kind) {
+QWidget* Create(const ControlRow& desc, QWidget* parent) {
+  const std::string caption(desc.caption);
+  switch (desc.kind) {
     case ControlClass::TextBox: {
       auto* box = new TextBox(parent);
-      box->SetImeMode(spec.imeMode);
+      box->SetImeMode(desc.imeMode);
       return box;
     }
     case ControlClass::ListBox:
@@ -52,30 +52,30 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent) {
 
 }  // namespace
 
-Controls BuildControls(QWidget& window, std::span<const ControlSpec> table) {
+Controls BuildControls(QWidget& window, std::span<const ControlRow> table) {
   Controls controls;
   // Containers come after their children in drawing order, so every control
   // is created in the window first and moved into its frame afterwards.
-  for (const ControlSpec& spec : table) {
-    QWidget* control = Create(spec, &window);
-    control->setObjectName(ToQt(std::string(spec.name)));
-    controls.Add(spec.name, control);
+  for (const ControlRow& desc : table) {
+    QWidget* control = Create(desc, &window);
+    control->setObjectName(ToQt(std::string(desc.name)));
+    controls.Add(desc.name, control);
   }
-  for (const ControlSpec& spec : table) {
-    QWidget* control = controls.Find(spec.name);
-    if (!spec.container.empty()) control->setParent(controls.Find(spec.container));
-    control->setGeometry(TwipsToPixels(spec.left), TwipsToPixels(spec.top), TwipsToPixels(spec.width),
-                         TwipsToPixels(spec.height));
-    control->setEnabled(spec.enabled);
-    control->setVisible(spec.visible);
+  for (const ControlRow& desc : table) {
+    QWidget* control = controls.Find(desc.name);
+    if (!desc.container.empty()) control->setParent(controls.Find(desc.container));
+    control->setGeometry(TwipsToPixels(desc.left), TwipsToPixels(desc.top), TwipsToPixels(desc.width),
+                         TwipsToPixels(desc.height));
+    control->setEnabled(desc.enabled);
+    control->setVisible(desc.visible);
   }
 
   // Raising back to front leaves the first control of each container on top.
-  for (const ControlSpec& spec : std::views::reverse(table)) controls.Find(spec.name)->raise();
+  for (const ControlRow& desc : std::views::reverse(table)) controls.Find(desc.name)->raise();
 
-  std::vector<const ControlSpec*> byTabIndex;
-  for (const ControlSpec& spec : table) byTabIndex.push_back(&spec);
-  std::ranges::sort(byTabIndex, {}, &ControlSpec::tabIndex);
+  std::vector<const ControlRow*> byTabIndex;
+  for (const ControlRow& desc : table) byTabIndex.push_back(&desc);
+  std::ranges::sort(byTabIndex, {}, &ControlRow::tabIndex);
   for (std::size_t i = 1; i < byTabIndex.size(); ++i) {
     QWidget::setTabOrder(controls.Find(byTabIndex[i - 1]->name), controls.Find(byTabIndex[i]->name));
   }

@@ -30,6 +30,6 @@ class Controls {
 // Creates every control of the table in window: class, container, place and
 // size, caption, enabled and visible state, input-method mode, drawing order
 // (front-most first in each container) and one tab order across the window.
-Controls BuildControls(QWidget& window, std::span<const ControlSpec> table);
+Controls BuildControls(QWidget& window, std::span<const ControlRow> table);
 
 }  // namespace voskel

@@ -13,7 +13,7 @@ constexpr auto kNone = ImeMode::NoControl;
 }  // namespace
 
 // clang-format off
-const std::array<ControlSpec, 17> kControlTable = {{
+const std::array<ControlRow, 17> kControlTable = {{
   // name       class container  left  top   width height caption       enabled visible tab  input method
   {"Text3",    T, "",       960, 5550, 1335, 330, "",            true,  true,   6,  ImeMode::Off},
   {"List2",    L, "",       480, 1080, 1095, 960, "",            true,  false,  15, kNone},

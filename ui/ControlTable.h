@@ -11,7 +11,7 @@ enum class ControlClass { TextBox, ListBox, DirListBox, CommandButton, Frame, La
 
 // One control of the main window. Places and sizes in twips, relative to
 // the container: the window's client area ("") or the named frame.
-struct ControlSpec {
+struct ControlRow {
   std::string_view name;
   ControlClass kind;
   std::string_view container;
@@ -32,6 +32,6 @@ inline constexpr int kClientHeight = 6150;
 
 // The controls of the main window, in each container from the front-most to
 // the rearmost.
-extern const std::array<ControlSpec, 17> kControlTable;
+extern const std::array<ControlRow, 17> kControlTable;
 
 }  // namespace voskel

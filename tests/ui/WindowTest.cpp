@@ -75,21 +75,21 @@ class WindowTest : public QObject {
   }
   void placesEveryControlAsTheTableSays() {
     QFETCH(int, row);
-    const auto& spec = kControlTable[static_cast<std::size_t>(row)];
+    const auto& desc = kControlTable[static_cast<std::size_t>(row)];
     FormFixture f;
-    auto* control = f.form->findChild<QWidget*>(QString::fromUtf8(spec.name.data(), spec.name.size()));
+    auto* control = f.form->findChild<QWidget*>(QString::fromUtf8(desc.name.data(), desc.name.size()));
     QVERIFY(control);
-    QCOMPARE(control->geometry(), QRect(TwipsToPixels(spec.left), TwipsToPixels(spec.top),
-                                        TwipsToPixels(spec.width), TwipsToPixels(spec.height)));
-    const QString container = spec.container.empty() ? QString() : QString::fromUtf8(spec.container.data());
+    QCOMPARE(control->geometry(), QRect(TwipsToPixels(desc.left), TwipsToPixels(desc.top),
+                                        TwipsToPixels(desc.width), TwipsToPixels(desc.height)));
+    const QString container = desc.container.empty() ? QString() : QString::fromUtf8(desc.container.data());
     QCOMPARE(control->parentWidget() == f.form.get() ? QString() : control->parentWidget()->objectName(),
              container);
-    QCOMPARE(control->isEnabled(), spec.enabled);
-    QCOMPARE(control->isVisible(), spec.visible);
+    QCOMPARE(control->isEnabled(), desc.enabled);
+    QCOMPARE(control->isVisible(), desc.visible);
     if (auto* label = qobject_cast<QLabel*>(control)) {
-      QCOMPARE(label->text().toStdString(), std::string(spec.caption));
+      QCOMPARE(label->text().toStdString(), std::string(desc.caption));
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-      QCOMPARE(button->text().toStdString(), std::string(spec.caption));
+      QCOMPARE(button->text().toStdString(), std::string(desc.caption));
     }
   }
 
@@ -108,8 +108,8 @@ class WindowTest : public QObject {
     FormFixture f;
     for (QWidget* container : {static_cast<QWidget*>(f.form.get()), static_cast<QWidget*>(f.form->Frame1)}) {
       QStringList expectedFrontToBack;
-      for (const auto& spec : kControlTable) {
-        auto* control = f.form->findChild<QWidget*>(QString::fromUtf8(spec.name.data(), spec.name.size()));
+      for (const auto& desc : kControlTable) {
+        auto* control = f.form->findChild<QWidget*>(QString::fromUtf8(desc.name.data(), desc.name.size()));
         if (control->parentWidget() == container) expectedFrontToBack << control->objectName();
       }
       QStringList stackBottomToTop;
