@@ -117,9 +117,11 @@ void PageFile::Close() {
   if (::rename(tempPath_.c_str(), target_.c_str()) != 0) Fail(errno);
   tempPath_.clear();
 
-  // The rename itself is durable only once the folder is.
+  // The rename itself is durable only once the folder is. A folder that
+  // can be written but not read cannot be opened for that; the page is in
+  // place all the same.
   const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) throw SystemFailure(errno);
+  if (folder < 0) return;
   const int synced = ::fsync(folder);
   const int error = errno;
   ::close(folder);
