@@ -2,7 +2,7 @@
 # Installs the Debian packages voskel needs to build, test and run.
 # Does nothing when they are all there already.
 set -eu
-PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
+PACKAGES="make cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
 fonts-ipafont-gothic xvfb xauth xdotool x11-utils"
 
 missing=""
