@@ -14,12 +14,12 @@ enum class FailureNumber : std::int16_t {
   OutOfMemory = 7,
   Internal = 51,
   BadFileName = 52,
-  FileNotFound = 53,
   DeviceIo = 57,
   DiskFull = 61,
   PermissionDenied = 70,
   PathFileAccess = 75,
   PathNotFound = 76,
+  InvalidPropertyValue = 380,
 };
 
 // A failure carries a number and a description, like every run-time error
@@ -51,6 +51,15 @@ inline Failure InvalidPosition() {
   return Failure(FailureNumber::InvalidProcedureCall, "プロシージャの呼び出し、または引数が不正です。");
 }
 
+// Running out of memory (number 7).
+inline Failure OutOfMemory() { return Failure(FailureNumber::OutOfMemory, "メモリが不足しています。"); }
+
+// A property set to a value it cannot take, such as a selection past the
+// end of a list (number 380).
+inline Failure InvalidPropertyValue() {
+  return Failure(FailureNumber::InvalidPropertyValue, "プロパティの値が不正です。");
+}
+
 inline bool IsInvalidPosition(const Failure& f) noexcept { return f.Is(FailureNumber::InvalidProcedureCall); }
 
 // The exception being handled, as a failure: a Failure as it is, running
@@ -62,7 +71,7 @@ inline Failure CurrentFailure() {
   } catch (const Failure& f) {
     return f;
   } catch (const std::bad_alloc&) {
-    return Failure(FailureNumber::OutOfMemory, "メモリが不足しています。");
+    return OutOfMemory();
   } catch (const std::exception& e) {
     return Failure(FailureNumber::Internal, e.what());
   } catch (...) {

@@ -17,6 +17,7 @@
 
 #include "platform/Failure.h"
 #include "platform/ListSetup.h"
+#include "platform/QtText.h"
 
 namespace voskel {
 
@@ -30,8 +31,6 @@ Failure PathNotFound(const std::string& folder) {
   return Failure(FailureNumber::PathNotFound, "パスが見つかりません: " + folder);
 }
 
-Failure InvalidPropertyValue() { return Failure(380, "プロパティの値が不正です。"); }
-
 struct DirCloser {
   void operator()(DIR* dir) const { closedir(dir); }
 };
@@ -43,12 +42,12 @@ using DirHandle = std::unique_ptr<DIR, DirCloser>;
 // a refill is one batch of plain strings.
 class FolderDelegate final : public QStyledItemDelegate {
  public:
-  explicit FolderDelegate(QWidget* list)
+  // currentRow is the list's row of its current folder, read at each paint.
+  FolderDelegate(QWidget* list, const int& currentRow)
       : QStyledItemDelegate(list),
         openIcon_(list->style()->standardIcon(QStyle::SP_DirOpenIcon)),
-        closedIcon_(list->style()->standardIcon(QStyle::SP_DirClosedIcon)) {}
-
-  void SetCurrentRow(int row) { currentRow_ = row; }
+        closedIcon_(list->style()->standardIcon(QStyle::SP_DirClosedIcon)),
+        currentRow_(currentRow) {}
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -73,7 +72,7 @@ class FolderDelegate final : public QStyledItemDelegate {
 
   QIcon openIcon_;
   QIcon closedIcon_;
-  int currentRow_ = -1;
+  const int& currentRow_;
 };
 
 bool IsFolder(DIR* dir, const dirent& entry) {
@@ -89,7 +88,7 @@ std::string CaseFoldedKey(const std::string& name) {
   std::string key = name;
   for (char& c : key) {
     if (static_cast<unsigned char>(c) >= 0x80) {
-      return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toCaseFolded().toStdString();
+      return FromQt(ToQt(name).toCaseFolded());
     }
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
@@ -124,10 +123,6 @@ std::vector<std::string> ReadSubfolders(const fs::path& folder, const std::strin
 }
 
 bool CanOpen(const fs::path& folder) { return DirHandle(opendir(folder.c_str())) != nullptr; }
-
-QString Shown(const std::string& name) {
-  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
 
 // Windows virtual-key codes, which the KeyDown handler receives.
 std::int16_t VirtualKeyOf(const QKeyEvent& event) {
@@ -200,7 +195,7 @@ std::int16_t ShiftStateOf(const QKeyEvent& event) {
 
 FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
   SetUpSingleSelectionList(*this);
-  setItemDelegate(new FolderDelegate(this));
+  setItemDelegate(new FolderDelegate(this, currentRow_));
   const int small = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
   setIconSize(QSize(small, small));
 }
@@ -220,26 +215,25 @@ void FolderList::SetPath(const std::string& folder) {
   // keep their bare names (List() joins them to Path()), which spares
   // building thousands of strings on every refill.
   std::vector<std::string> rows{current.root_path().string()};
-  QStringList shown{Shown(rows.back())};
+  QStringList shown{ToQt(rows.back())};
   for (const fs::path& part : current.relative_path()) {
     rows.push_back((fs::path(rows.back()) / part).string());
-    shown.push_back(Shown(part.string()));
+    shown.push_back(ToQt(part.string()));
   }
   const int currentRow = static_cast<int>(rows.size()) - 1;
   rows.reserve(rows.size() + subfolders.size());
   shown.reserve(static_cast<qsizetype>(rows.size() + subfolders.size()));
   for (std::string& name : subfolders) {
-    shown.push_back(Shown(name));
+    shown.push_back(ToQt(name));
     rows.push_back(std::move(name));
   }
 
   {
     const QSignalBlocker blocker(this);
     clear();
-    if (auto* delegate = dynamic_cast<FolderDelegate*>(itemDelegate())) delegate->SetCurrentRow(currentRow);
-    addItems(shown);
     paths_ = std::move(rows);
-    currentRow_ = currentRow;
+    currentRow_ = currentRow;  // the delegate draws by it
+    addItems(shown);
     setCurrentRow(currentRow_, QItemSelectionModel::ClearAndSelect);
   }
   scrollToItem(item(currentRow_));

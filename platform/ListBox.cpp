@@ -14,8 +14,6 @@ namespace voskel {
 
 namespace {
 
-Failure InvalidPropertyValue() { return Failure(380, "プロパティの値が不正です。"); }
-
 // Makes keep the one selected and current row again after the model has
 // moved things around, or leaves no row selected when keep is null. Qt
 // selects a neighbour of a removed current row on its own.

@@ -89,9 +89,8 @@ void PageFile::Open(const std::string& path) {
     mode_ = 0666 & ~CurrentUmask();
   }
   target_ = target.path;
-  folder_ = FolderOf(target_);
 
-  std::string temp = folder_;
+  std::string temp = FolderOf(target_);
   if (temp.back() != '/') temp += '/';
   temp += ".voskel-XXXXXX";
   fd_ = ::mkostemp(temp.data(), O_CLOEXEC);
@@ -120,7 +119,7 @@ void PageFile::Close() {
   // The rename itself is durable only once the folder is. A folder that
   // can be written but not read cannot be opened for that; the page is in
   // place all the same.
-  const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int folder = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0) return;
   const int synced = ::fsync(folder);
   const int error = errno;

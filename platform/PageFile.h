@@ -38,7 +38,6 @@ class PageFile final : public TextOutput {
 
   Cp932Encoder encoder_;
   std::string target_;
-  std::string folder_;
   std::string tempPath_;
   mode_t mode_ = 0;
   int fd_ = -1;

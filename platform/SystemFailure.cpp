@@ -4,12 +4,9 @@
 
 namespace voskel {
 
-Failure SystemFailure(int errorNumber, LookedFor lookedFor) {
+Failure SystemFailure(int errorNumber) {
   switch (errorNumber) {
     case ENOENT:
-      if (lookedFor == LookedFor::File) {
-        return Failure(FailureNumber::FileNotFound, "ファイルが見つかりません。");
-      }
       return Failure(FailureNumber::PathNotFound, "フォルダーが見つかりません。");
     case ENOTDIR:
       return Failure(FailureNumber::PathNotFound,
@@ -31,7 +28,7 @@ Failure SystemFailure(int errorNumber, LookedFor lookedFor) {
     case EIO:
       return Failure(FailureNumber::DeviceIo, "デバイスの読み書きに失敗しました。");
     case ENOMEM:
-      return Failure(FailureNumber::OutOfMemory, "メモリが足りません。");
+      return OutOfMemory();
     default:
       return Failure(FailureNumber::PathFileAccess, "ファイルにアクセスできません。");
   }

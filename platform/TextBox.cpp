@@ -10,7 +10,6 @@ namespace voskel {
 
 namespace {
 
-constexpr std::int16_t kCarriageReturn = 13;
 constexpr std::int16_t kBackspace = 8;
 
 // The character a key press delivers, or nothing for keys that type none
@@ -20,7 +19,7 @@ std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return kCarriageReturn;
+      return kKeyAsciiEnter;
     case Qt::Key_Tab:  // moves the focus; only reaches the box when nothing else takes it
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
@@ -72,7 +71,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
   }
   event->accept();
   if (KeyAscii == 0) return;
-  if (KeyAscii == kCarriageReturn) {
+  if (KeyAscii == kKeyAsciiEnter) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QLineEdit::keyPressEvent(&enter);
   } else if (KeyAscii == kBackspace) {

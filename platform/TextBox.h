@@ -7,6 +7,9 @@
 
 namespace voskel {
 
+// The character code of Enter (carriage return), as KeyPress receives it.
+inline constexpr std::int16_t kKeyAsciiEnter = 13;
+
 // The input-method mode a text box switches to when it receives the focus.
 enum class ImeMode {
   NoControl,  // leave the input method as it is

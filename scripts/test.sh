@@ -2,5 +2,6 @@
 # Installs what is missing, builds everything and runs all the tests.
 set -eu
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+# make installs the rest itself (its deps target); it may not be there yet.
+command -v make >/dev/null || scripts/install-deps.sh
 exec make test

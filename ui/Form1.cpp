@@ -1,6 +1,6 @@
 #include "ui/Form1.h"
 
-#include <array>
+#include <initializer_list>
 #include <string>
 
 #include "page/Generate.h"
@@ -99,13 +99,7 @@ void Form1::NameForScreenReaders() {
 // does not exist (on every system but the one it names) it starts at the
 // user's home folder, else the working folder, else the root.
 void Form1::Form_Load() {
-  const std::array<std::string, 2> fallbacks = {HomeFolder(), WorkingFolder()};
-  try {
-    Dir1->SetPath(kDefaultFolder);
-    return;
-  } catch (const Failure&) {
-  }
-  for (const std::string& folder : fallbacks) {
+  for (const std::string& folder : {std::string(kDefaultFolder), HomeFolder(), WorkingFolder()}) {
     if (folder.empty()) continue;
     try {
       Dir1->SetPath(folder);

@@ -7,10 +7,6 @@
 
 namespace voskel {
 
-namespace {
-constexpr std::int16_t kEnter = 13;
-}
-
 // Add and Generate can be pressed only while their box holds something;
 // blanks count as something.
 void Form1::Text1_Change() { Command3->setEnabled(!Text1->Text().empty()); }
@@ -20,19 +16,19 @@ void Form1::Text3_Change() { Command1->setEnabled(!Text3->Text().empty()); }
 // Enter carries the focus on: Text1 to Text2, Text2 to Add, Text3 to
 // Generate. A further Enter presses the focused button.
 void Form1::Text1_KeyPress(std::int16_t& KeyAscii) {
-  if (KeyAscii != kEnter) return;
+  if (KeyAscii != kKeyAsciiEnter) return;
   KeyAscii = 0;
   Text2->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::Text2_KeyPress(std::int16_t& KeyAscii) {
-  if (KeyAscii != kEnter || !Command3->isEnabled()) return;
+  if (KeyAscii != kKeyAsciiEnter || !Command3->isEnabled()) return;
   KeyAscii = 0;
   Command3->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::Text3_KeyPress(std::int16_t& KeyAscii) {
-  if (KeyAscii != kEnter || !Command1->isEnabled()) return;
+  if (KeyAscii != kKeyAsciiEnter || !Command1->isEnabled()) return;
   KeyAscii = 0;
   Command1->setFocus(Qt::OtherFocusReason);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Failure.h"
 #include "platform/ListBox.h"
+#include "tests/support/ListClicks.h"
 #include "tests/support/QtTestMain.h"
 
 using voskel::Failure;
@@ -56,8 +57,7 @@ struct Window {
   }
 
   void ClickRow(int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    const QRect rect = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, mods, rect.center());
+    voskel::test::ClickRow(list, row, mods);
   }
 };
 

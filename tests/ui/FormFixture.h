@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ListClicks.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RecordingProgramEnd.h"
 #include "ui/Form1.h"
@@ -51,14 +52,8 @@ struct FormFixture {
     QTest::keyClick(control, key, mods);
   }
   static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
-  static void ClickRow(QListWidget* list, int row) {
-    const QRect rect = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-  }
-  static void DoubleClickRow(QListWidget* list, int row) {
-    const QRect rect = list->visualItemRect(list->item(row));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-  }
+  static void ClickRow(QListWidget* list, int row) { test::ClickRow(list, row); }
+  static void DoubleClickRow(QListWidget* list, int row) { test::DoubleClickRow(list, row); }
 
   // Replaces what a box holds, as a user does: select all, then type.
   static void Retype(QWidget* box, const QString& text) {
