@@ -1,7 +1,10 @@
 # The two commands of the README: `make run` and `make test`.
 # Both install the Debian packages the project needs on first use.
-BUILD ?= build
-GENERATOR ?= Ninja
+# PRESET picks a configuration of CMakePresets.json (release, debug, sanitize);
+# GENERATOR, when given, replaces the preset's Ninja ("Unix Makefiles" works).
+PRESET ?= release
+BUILD := build/$(PRESET)
+GENERATOR ?=
 CMAKE_FLAGS ?=
 
 .PHONY: deps configure build run test bench clean
@@ -9,10 +12,10 @@ CMAKE_FLAGS ?=
 deps:
 	@scripts/install-deps.sh
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+$(BUILD)/CMakeCache.txt:
+	cmake --preset $(PRESET) $(if $(GENERATOR),-G "$(GENERATOR)") $(CMAKE_FLAGS)
 
-configure: deps $(BUILD)/build.ninja
+configure: deps $(BUILD)/CMakeCache.txt
 
 build: configure
 	cmake --build $(BUILD)
@@ -21,7 +24,7 @@ run: build
 	$(BUILD)/ui/voskel
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure
+	ctest --preset $(PRESET)
 
 bench: build
 	scripts/run-benchmarks.sh $(BUILD)

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/WidgetBench.h"
-#include "platform/FolderList.h"
+#include "platform/qt/FolderList.h"
 
 namespace {
 

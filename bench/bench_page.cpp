@@ -15,6 +15,7 @@
 #include "PairedRatio.h"
 #include "model/LinkList.h"
 #include "page/WritePage.h"
+#include "platform/PageFile.h"
 
 namespace {
 
@@ -72,13 +73,18 @@ void BM_WritePage35(benchmark::State& state) {
                  "file:///home/user/ウェブ/page" + std::to_string(i) + ".html");
   }
   SilentMessageBox box;
-  voskel::WritePage(links, folder.Path(), "page", box);
+  // A page file for each page, as the window makes one for each Generate.
+  const auto writePage = [&] {
+    voskel::PageFile page;
+    voskel::WritePage(links, folder.Path(), "page", box, page);
+  };
+  writePage();
   const std::string bytes = ReadBytes(folder.Path() + "/page.html");
   const std::string floorTarget = folder.Path() + "/floor.html";
   WriteDurably(folder.Path(), floorTarget, bytes);
 
   voskel::bench::RunPaired(
-      state, 1.3, [&] { voskel::WritePage(links, folder.Path(), "page", box); },
+      state, 1.3, writePage,
       [&] {
         if (!WriteDurably(folder.Path(), floorTarget, bytes)) state.SkipWithError("floor failed");
       });

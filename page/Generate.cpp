@@ -4,10 +4,9 @@
 #include "platform/Failure.h"
 
 namespace voskel {
-namespace {
 
-template <typename Write>
-void GenerateWith(const LinkList& links, const std::string& fileName, MessageBox& messageBox, Write write) {
+void Generate(const LinkList& links, const std::string& folder, const std::string& fileName,
+              MessageBox& messageBox, TextOutput& output) {
   if (links.Count() <= 0) {
     messageBox.Show("リンク先が追加されていません", MessageStyle::OkOnly, std::string());
     return;
@@ -15,25 +14,12 @@ void GenerateWith(const LinkList& links, const std::string& fileName, MessageBox
   // A page that cannot be written is reported here rather than ending the
   // program, which would lose the list the user has built up.
   try {
-    if (!write()) return;  // refused; the writer has said why
+    if (!WritePage(links, folder, fileName, messageBox, output)) return;  // refused; the writer has said why
   } catch (...) {
     messageBox.Show(CurrentFailure().Message(), MessageStyle::OkOnly, std::nullopt);
     return;
   }
   messageBox.Show(fileName + ".htmlを生成しました", MessageStyle::Information, std::string());
-}
-
-}  // namespace
-
-void Generate(const LinkList& links, const std::string& folder, const std::string& fileName,
-              MessageBox& messageBox, TextOutput& output) {
-  GenerateWith(links, fileName, messageBox,
-               [&] { return WritePage(links, folder, fileName, messageBox, output); });
-}
-
-void Generate(const LinkList& links, const std::string& folder, const std::string& fileName,
-              MessageBox& messageBox) {
-  GenerateWith(links, fileName, messageBox, [&] { return WritePage(links, folder, fileName, messageBox); });
 }
 
 }  // namespace voskel

@@ -14,7 +14,5 @@ namespace voskel {
 // command returns; nothing else changes.
 void Generate(const LinkList& links, const std::string& folder, const std::string& fileName,
               MessageBox& messageBox, TextOutput& output);
-void Generate(const LinkList& links, const std::string& folder, const std::string& fileName,
-              MessageBox& messageBox);
 
 }  // namespace voskel

@@ -2,7 +2,6 @@
 
 #include "page/PageLines.h"
 #include "platform/OutputPath.h"
-#include "platform/PageFile.h"
 
 namespace voskel {
 
@@ -37,12 +36,6 @@ bool WritePage(const LinkList& links, const std::string& folder, const std::stri
   for (const std::string_view tailLine : kTail) output.WriteLine(tailLine);
   output.Close();
   return true;
-}
-
-bool WritePage(const LinkList& links, const std::string& folder, const std::string& pfName,
-               MessageBox& messageBox) {
-  PageFile page;
-  return WritePage(links, folder, pfName, messageBox, page);
 }
 
 }  // namespace voskel

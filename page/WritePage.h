@@ -8,16 +8,13 @@
 
 namespace voskel {
 
-// Writes the desktop page for links to folder, separator, pfName, ".html".
+// Writes the desktop page for links to folder, separator, pfName, ".html",
+// through output (the page file, in the program).
 // Refuses more than 35 links with "リンクが多すぎます" before touching the
 // file system and returns false; returns true when the page was written.
 // Failures of the file system are not caught: they reach the caller as
 // Failure, and the earlier page of that name is left as it was.
 bool WritePage(const LinkList& links, const std::string& folder, const std::string& pfName,
                MessageBox& messageBox, TextOutput& output);
-
-// The same, writing through the platform's page file.
-bool WritePage(const LinkList& links, const std::string& folder, const std::string& pfName,
-               MessageBox& messageBox);
 
 }  // namespace voskel

@@ -1,13 +1,16 @@
 #include "platform/Folders.h"
 
+#include <dirent.h>
 #include <pwd.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <vector>
+#include <filesystem>
+#include <system_error>
 
 namespace voskel {
+
+namespace fs = std::filesystem;
 
 std::string HomeFolder() {
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
@@ -17,14 +20,36 @@ std::string HomeFolder() {
 }
 
 std::string WorkingFolder() {
-  std::vector<char> buffer(256);
-  for (;;) {
-    if (getcwd(buffer.data(), buffer.size()) != nullptr) return buffer.data();
-    if (errno != ERANGE || buffer.size() >= (1u << 20)) return "";
-    buffer.resize(buffer.size() * 2);
-  }
+  std::error_code error;
+  const fs::path folder = fs::current_path(error);
+  return error ? std::string() : folder.string();
 }
 
 std::string RootFolder() { return "/"; }
+
+std::string FirstOpenableFolder(std::span<const std::string> candidates) {
+  for (const std::string& folder : candidates) {
+    if (folder.empty()) continue;
+    if (DIR* dir = opendir(folder.c_str())) {
+      closedir(dir);
+      return folder;
+    }
+  }
+  return RootFolder();
+}
+
+std::vector<std::string> FolderAndAncestors(const std::string& folder) {
+  std::error_code error;
+  fs::path path = fs::absolute(folder.empty() ? fs::path(".") : fs::path(folder), error);
+  if (error) return {RootFolder()};
+  path = path.lexically_normal();
+  if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();  // a trailing '/'
+  std::vector<std::string> folders{path.string()};
+  while (path.has_relative_path()) {
+    path = path.parent_path();
+    folders.push_back(path.string());
+  }
+  return folders;
+}
 
 }  // namespace voskel

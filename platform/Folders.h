@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 namespace voskel {
 
@@ -8,5 +10,13 @@ namespace voskel {
 std::string HomeFolder();     // "" when unknown
 std::string WorkingFolder();  // "" when unknown
 std::string RootFolder();
+
+// The one fallback rule for a folder list that cannot show the folder it
+// was given: the first candidate that can be opened, or the root when none
+// can. Empty candidates are skipped.
+std::string FirstOpenableFolder(std::span<const std::string> candidates);
+
+// A folder and the folders above it, nearest first, ending at the root.
+std::vector<std::string> FolderAndAncestors(const std::string& folder);
 
 }  // namespace voskel

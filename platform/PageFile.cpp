@@ -77,6 +77,7 @@ PageFile::~PageFile() { Discard(); }
 void PageFile::Open(const std::string& path) {
   Discard();
   pending_.clear();
+  if (!encoder_) encoder_.emplace();
 
   const Target target = ResolveTarget(path);
   if (target.exists) {
@@ -100,7 +101,7 @@ void PageFile::Open(const std::string& path) {
 
 void PageFile::WriteLine(std::string_view utf8Line) {
   if (fd_ < 0) throw std::logic_error("PageFile::WriteLine without Open");
-  encoder_.EncodeAppend(utf8Line, pending_);
+  encoder_->EncodeAppend(utf8Line, pending_);
   pending_ += "\r\n";
   if (pending_.size() >= kFlushSize) Flush();
 }

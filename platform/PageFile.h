@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,10 @@ namespace voskel {
 // or the usual ones (0666 less the umask) when there was none.
 //
 // Every failure is thrown as Failure (see SystemFailure) after removing the
-// temporary file; so does the destructor when Close did not complete.
+// temporary file. Creating a PageFile cannot fail: the converter is opened
+// by the first Open, so its failure comes where page failures are caught.
+// Destroying one whose Close did not complete removes the temporary file
+// and leaves the earlier page as it was.
 class PageFile final : public TextOutput {
  public:
   PageFile() = default;
@@ -36,7 +40,7 @@ class PageFile final : public TextOutput {
   // Closes and removes the temporary file, if there is one.
   void Discard() noexcept;
 
-  Cp932Encoder encoder_;
+  std::optional<Cp932Encoder> encoder_;
   std::string target_;
   std::string tempPath_;
   mode_t mode_ = 0;

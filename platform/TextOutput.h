@@ -7,8 +7,8 @@ namespace voskel {
 
 // Sequential text output to one file. Every line is converted from UTF-8 to
 // code page 932 and ended by CR LF; no byte-order mark. Failures are thrown
-// as Failure with the run-time numbers of the file system (52, 53, 57, 61,
-// 70, 75, 76).
+// as Failure with the run-time numbers of the file system (52, 57, 61, 70,
+// 75, 76, and 7 when memory runs out).
 class TextOutput {
  public:
   virtual ~TextOutput() = default;

@@ -4,14 +4,14 @@
 #include <ranges>
 #include <vector>
 
-#include "platform/CommandButton.h"
-#include "platform/FolderList.h"
-#include "platform/Frame.h"
-#include "platform/Label.h"
-#include "platform/ListBox.h"
-#include "platform/QtText.h"
-#include "platform/TextBox.h"
-#include "platform/Twips.h"
+#include "platform/qt/CommandButton.h"
+#include "platform/qt/FolderList.h"
+#include "platform/qt/Frame.h"
+#include "platform/qt/Label.h"
+#include "platform/qt/ListBox.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/TextBox.h"
+#include "platform/qt/Twips.h"
 
 namespace voskel {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/TextBox.h"
+#include "platform/qt/TextBox.h"
 
 namespace voskel {
 

@@ -1,19 +1,21 @@
 #include "ui/Form1.h"
 
-#include <initializer_list>
+#include <array>
 #include <string>
 
 #include "page/Generate.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
-#include "platform/QtText.h"
-#include "platform/Twips.h"
+#include "platform/PageFile.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/Twips.h"
 #include "ui/ControlTable.h"
 
 namespace voskel {
 
 Form1::Form1(MessageBox& messages, ProgramEnd& programEnd)
-    : events_(messages, programEnd),
+    : messages_(messages),
+      guard_(messages, programEnd),
       controls_(BuildControls(*this, kControlTable)),
       Text1(controls_.Get<TextBox>("Text1")),
       Text2(controls_.Get<TextBox>("Text2")),
@@ -42,7 +44,7 @@ Form1::Form1(MessageBox& messages, ProgramEnd& programEnd)
 }
 
 bool Form1::Start() {
-  events_.Run([this] { Form_Load(); });
+  guard_.Run([this] { Form_Load(); });
   if (Ended()) return false;
   CentreOnScreen();
   show();
@@ -52,32 +54,23 @@ bool Form1::Start() {
 }
 
 void Form1::ConnectHandlers() {
-  const auto on = [this](void (Form1::*handler)()) {
-    return events_.Bind([this, handler] { (this->*handler)(); });
-  };
-  const auto onKey = [this](void (Form1::*handler)(std::int16_t&)) {
-    return [this, handler](std::int16_t& key) { events_.Run([&] { (this->*handler)(key); }); };
-  };
-
-  Command1->OnClick(on(&Form1::Command1_Click));
-  Command2->OnClick(on(&Form1::Command2_Click));
-  Command3->OnClick(on(&Form1::Command3_Click));
-  Command4->OnClick(on(&Form1::Command4_Click));
-  Command5->OnClick(on(&Form1::Command5_Click));
-  Command6->OnClick(on(&Form1::Command6_Click));
-  List1->OnClick(on(&Form1::List1_Click));
-  List1->OnGotFocus(on(&Form1::List1_GotFocus));
-  Text1->OnChange(on(&Form1::Text1_Change));
-  Text3->OnChange(on(&Form1::Text3_Change));
-  Text1->OnKeyPress(onKey(&Form1::Text1_KeyPress));
-  Text2->OnKeyPress(onKey(&Form1::Text2_KeyPress));
-  Text3->OnKeyPress(onKey(&Form1::Text3_KeyPress));
-  Dir1->OnKeyDown([this](std::int16_t& KeyCode, std::int16_t& Shift) {
-    events_.Run([&] { Dir1_KeyDown(KeyCode, Shift); });
-  });
-  Dir1->OnDblClick(on(&Form1::Dir1_DblClick));
+  Command1->OnClick(Guarded(&Form1::Command1_Click));
+  Command2->OnClick(Guarded(&Form1::Command2_Click));
+  Command3->OnClick(Guarded(&Form1::Command3_Click));
+  Command4->OnClick(Guarded(&Form1::Command4_Click));
+  Command5->OnClick(Guarded(&Form1::Command5_Click));
+  Command6->OnClick(Guarded(&Form1::Command6_Click));
+  List1->OnClick(Guarded(&Form1::List1_Click));
+  List1->OnGotFocus(Guarded(&Form1::List1_GotFocus));
+  Text1->OnChange(Guarded(&Form1::Text1_Change));
+  Text3->OnChange(Guarded(&Form1::Text3_Change));
+  Text1->OnKeyPress(Guarded(&Form1::Text1_KeyPress));
+  Text2->OnKeyPress(Guarded(&Form1::Text2_KeyPress));
+  Text3->OnKeyPress(Guarded(&Form1::Text3_KeyPress));
+  Dir1->OnKeyDown(Guarded(&Form1::Dir1_KeyDown));
+  Dir1->OnDblClick(Guarded(&Form1::Dir1_DblClick));
   // Closing from the title bar ends the program like Exit; no handler runs.
-  OnClose([this] { events_.End(0); });
+  OnClose([this] { guard_.End(0); });
 }
 
 // A screen reader announces each box by the caption of the label above it.
@@ -99,19 +92,15 @@ void Form1::NameForScreenReaders() {
 // does not exist (on every system but the one it names) it starts at the
 // user's home folder, else the working folder, else the root.
 void Form1::Form_Load() {
-  for (const std::string& folder : {std::string(kDefaultFolder), HomeFolder(), WorkingFolder()}) {
-    if (folder.empty()) continue;
-    try {
-      Dir1->SetPath(folder);
-      return;
-    } catch (const Failure&) {
-    }
-  }
-  Dir1->SetPath(RootFolder());  // a failure here ends the program
+  const std::array<std::string, 3> candidates{kDefaultFolder, HomeFolder(), WorkingFolder()};
+  Dir1->SetPath(FirstOpenableFolder(candidates));  // a failure here ends the program
 }
 
-void Form1::Command1_Click() { Generate(links_, Dir1->Path(), Text3->Text(), events_.Messages()); }
+void Form1::Command1_Click() {
+  PageFile page;
+  Generate(links_, Dir1->Path(), Text3->Text(), messages_, page);
+}
 
-void Form1::Command2_Click() { events_.End(0); }
+void Form1::Command2_Click() { guard_.End(0); }
 
 }  // namespace voskel

@@ -3,14 +3,15 @@
 #include <cstdint>
 
 #include "model/LinkList.h"
-#include "platform/CommandButton.h"
-#include "platform/Events.h"
-#include "platform/FolderList.h"
-#include "platform/Frame.h"
-#include "platform/Label.h"
-#include "platform/ListBox.h"
-#include "platform/TextBox.h"
-#include "platform/Window.h"
+#include "platform/qt/CommandButton.h"
+#include "platform/HandlerGuard.h"
+#include "platform/MessageBox.h"
+#include "platform/qt/FolderList.h"
+#include "platform/qt/Frame.h"
+#include "platform/qt/Label.h"
+#include "platform/qt/ListBox.h"
+#include "platform/qt/TextBox.h"
+#include "platform/qt/Window.h"
 #include "ui/BuildControls.h"
 #include "ui/ListBoxSequence.h"
 
@@ -30,10 +31,11 @@ class Form1 : public Window {
   // window centred on the screen with the focus in Text1. Returns false when
   // the program has ended.
   bool Start();
-  bool Ended() const { return events_.Ended(); }
+  bool Ended() const { return guard_.Ended(); }
 
  private:
-  Events events_;
+  MessageBox& messages_;
+  HandlerGuard guard_;
   Controls controls_;
 
  public:
@@ -58,6 +60,12 @@ class Form1 : public Window {
 
  private:
   void ConnectHandlers();
+  // A handler of this window as the control's callback: it runs through the
+  // guard, with the control's arguments passed on by reference.
+  template <typename... Args>
+  auto Guarded(void (Form1::*handler)(Args...)) {
+    return [this, handler](Args... args) { guard_.Run([&] { (this->*handler)(args...); }); };
+  }
   void NameForScreenReaders();
 
   // Start-up, exit and Generate.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/TextSequence.h"
-#include "platform/ListBox.h"
+#include "platform/qt/ListBox.h"
 
 namespace voskel {
 

@@ -9,14 +9,14 @@ namespace voskel {
 
 void Form1::Command3_Click() {
   if (Text2->Text().empty()) {
-    events_.Messages().Show("パスが入力されていません", MessageStyle::OkOnly, "");
+    messages_.Show("パスが入力されていません", MessageStyle::OkOnly, "");
     return;
   }
   try {
     links_.Append(Text1->Text(), Text2->Text());
   } catch (const Failure& f) {
     if (!f.Is(FailureNumber::Overflow)) throw;
-    events_.Messages().Show(f.Description(), MessageStyle::OkOnly, "");  // the list is full
+    messages_.Show(f.Description(), MessageStyle::OkOnly, "");  // the list is full
     return;
   }
   Text1->SetText("");
@@ -49,7 +49,7 @@ void Form1::MoveSelected(std::int16_t step) {
       links_.MoveDown(source, selectMoved);
     }
   } catch (...) {
-    events_.Messages().Show(CurrentFailure().Message(), MessageStyle::OkOnly, std::nullopt);
+    messages_.Show(CurrentFailure().Message(), MessageStyle::OkOnly, std::nullopt);
   }
   Moving = false;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/Failure.h"
+#include "platform/Folders.h"
 #include "ui/Form1.h"
 
 namespace voskel {
@@ -46,8 +47,8 @@ void Form1::OpenHighlightedFolder() {
   try {
     Dir1->SetPath(Dir1->List(Dir1->ListIndex()));
   } catch (const Failure& f) {
-    events_.Messages().Show(f.Message(), MessageStyle::OkOnly, std::nullopt);
-    Dir1->SetPath(FolderList::NearestOpenableFolder(Dir1->Path()));
+    messages_.Show(f.Message(), MessageStyle::OkOnly, std::nullopt);
+    Dir1->SetPath(FirstOpenableFolder(FolderAndAncestors(Dir1->Path())));
   }
 }
 

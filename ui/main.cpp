@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "platform/QtServices.h"
+#include "platform/qt/QtServices.h"
 #include "ui/Form1.h"
 
 int main(int argc, char** argv) {

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "PageFixtures.h"
-#include "TempFolder.h"
+#include "tests/page/PageFixtures.h"
+#include "tests/support/TempFolder.h"
 #include "page/Generate.h"
 #include "tests/support/RecordingMessageBox.h"
 
@@ -33,7 +33,8 @@ TEST_P(GenerateTest, ShowsOneMessage) {
   FillNumberedLinks(links, c.links);
   RecordingMessageBox messages;
 
-  Generate(links, outputFolder, c.fileName, messages);
+  PageFile page;
+  Generate(links, outputFolder, c.fileName, messages, page);
 
   ASSERT_EQ(messages.shown.size(), 1u);
   const auto& shown = messages.shown.front();

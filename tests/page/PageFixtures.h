@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "TempFolder.h"
 #include "model/LinkList.h"
+#include "page/WritePage.h"
+#include "platform/PageFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace voskel::test {
 
@@ -21,6 +23,13 @@ inline void FillNumberedLinks(LinkList& links, int count) {
   for (int i = 0; i < count; ++i) {
     links.Append("link " + std::to_string(i), "page" + std::to_string(i) + ".html");
   }
+}
+
+// The page written to disk through the real page file, as the window does.
+inline bool WritePageFile(const LinkList& links, const std::string& folder, const std::string& pfName,
+                          MessageBox& messages) {
+  PageFile page;
+  return WritePage(links, folder, pfName, messages, page);
 }
 
 }  // namespace voskel::test

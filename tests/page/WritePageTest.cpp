@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "PageFixtures.h"
-#include "RecordingOutput.h"
-#include "TempFolder.h"
+#include "tests/page/PageFixtures.h"
+#include "tests/support/RecordingOutput.h"
+#include "tests/support/TempFolder.h"
 #include "page/WritePage.h"
 #include "tests/support/RecordingMessageBox.h"
 
@@ -35,7 +35,7 @@ TEST(WritePageTest, ThreeLinksGiveTheExactPageBytes) {
   FillThreeLinks(links);
   RecordingMessageBox messages;
 
-  EXPECT_TRUE(WritePage(links, folder.Str(), "desk", messages));
+  EXPECT_TRUE(WritePageFile(links, folder.Str(), "desk", messages));
 
   EXPECT_EQ(ReadBytes(folder / "desk.html"), ThreeLinksPage());
   EXPECT_TRUE(messages.shown.empty());
@@ -100,8 +100,8 @@ TEST_P(WritePageRefusalTest, TooManyLinksTouchNoFile) {
   FillNumberedLinks(links, GetParam());
   RecordingMessageBox messages;
 
-  EXPECT_FALSE(WritePage(links, folder.Str(), "old", messages));
-  EXPECT_FALSE(WritePage(links, folder.Str(), "new", messages));
+  EXPECT_FALSE(WritePageFile(links, folder.Str(), "old", messages));
+  EXPECT_FALSE(WritePageFile(links, folder.Str(), "new", messages));
 
   const Shown refusal{"リンクが多すぎます", MessageStyle::OkOnly, std::string()};
   EXPECT_EQ(messages.shown, (std::vector<Shown>{refusal, refusal}));
@@ -132,7 +132,7 @@ TEST(WritePageTest, TextsAreWrittenInCodePage932) {
   links.Append("日本語～", "face/😀.html");
   RecordingMessageBox messages;
 
-  ASSERT_TRUE(WritePage(links, folder.Str(), "p", messages));
+  ASSERT_TRUE(WritePageFile(links, folder.Str(), "p", messages));
 
   const std::string page = ReadBytes(folder / "p.html");
   EXPECT_NE(page.find("\x93\xfa\x96\x7b\x8c\xea\x81\x60</A><BR>\r\n"), std::string::npos);

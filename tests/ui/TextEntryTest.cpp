@@ -6,6 +6,7 @@
 
 #include "model/LinkList.h"
 #include "page/WritePage.h"
+#include "platform/PageFile.h"
 #include "tests/support/QtTestMain.h"
 #include "tests/ui/FormFixture.h"
 
@@ -154,7 +155,8 @@ class TextEntryTest : public QObject {
     voskel::LinkList plain;
     plain.Append("ホーム ページ", "http://example.com/~a&b");
     voskel::test::RecordingMessageBox quiet;
-    QVERIFY(voskel::WritePage(plain, expectedDir.path().toStdString(), "desk", quiet));
+    voskel::PageFile page;
+    QVERIFY(voskel::WritePage(plain, expectedDir.path().toStdString(), "desk", quiet, page));
     QCOMPARE(ReadFile(f.home.filePath(QStringLiteral("desk.html"))),
              ReadFile(expectedDir.filePath(QStringLiteral("desk.html"))));
   }

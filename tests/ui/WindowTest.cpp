@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "platform/Twips.h"
+#include "platform/qt/Twips.h"
 #include "tests/support/QtTestMain.h"
 #include "tests/ui/FormFixture.h"
 #include "ui/ControlTable.h"

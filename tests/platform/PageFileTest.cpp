@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "PageFixtures.h"
-#include "TempFolder.h"
+#include "tests/page/PageFixtures.h"
+#include "tests/support/TempFolder.h"
 #include "page/WritePage.h"
 #include "platform/Failure.h"
 #include "platform/PageFile.h"
@@ -41,7 +41,7 @@ std::optional<Failure> WriteFailure(const std::string& folder, const std::string
   FillThreeLinks(links);
   RecordingMessageBox messages;
   try {
-    WritePage(links, folder, name, messages);
+    WritePageFile(links, folder, name, messages);
   } catch (const Failure& failure) {
     return failure;
   }
@@ -139,7 +139,7 @@ TEST(PageFileTest, LongerEarlierPageIsReplacedCompletely) {
   FillThreeLinks(links);
   RecordingMessageBox messages;
 
-  ASSERT_TRUE(WritePage(links, folder.Str(), "desk", messages));
+  ASSERT_TRUE(WritePageFile(links, folder.Str(), "desk", messages));
 
   EXPECT_EQ(ReadBytes(folder / "desk.html"), ThreeLinksPage());
   EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{"desk.html"});
@@ -163,7 +163,7 @@ TEST_P(PageFileSymlinkTest, LinkStaysAndItsTargetGetsThePage) {
   FillThreeLinks(links);
   RecordingMessageBox messages;
 
-  ASSERT_TRUE(WritePage(links, folder.Str(), "desk", messages));
+  ASSERT_TRUE(WritePageFile(links, folder.Str(), "desk", messages));
 
   EXPECT_TRUE(fs::is_symlink(folder / "desk.html"));
   EXPECT_EQ(fs::read_symlink(folder / "desk.html"), target);
@@ -198,7 +198,7 @@ TEST_P(PageFileModeTest, PermissionBits) {
   LinkList links;
   FillThreeLinks(links);
   RecordingMessageBox messages;
-  const bool written = WritePage(links, folder.Str(), "desk", messages);
+  const bool written = WritePageFile(links, folder.Str(), "desk", messages);
   ::umask(saved);
 
   ASSERT_TRUE(written);

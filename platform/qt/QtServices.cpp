@@ -1,11 +1,11 @@
-#include "platform/QtServices.h"
+#include "platform/qt/QtServices.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <cstdlib>
 
-#include "platform/QtText.h"
+#include "platform/qt/QtText.h"
 
 namespace voskel {
 

@@ -1,11 +1,11 @@
-#include "platform/Window.h"
+#include "platform/qt/Window.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <utility>
 
-#include "platform/QtText.h"
+#include "platform/qt/QtText.h"
 
 namespace voskel {
 

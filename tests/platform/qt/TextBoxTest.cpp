@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "platform/TextBox.h"
+#include "platform/qt/TextBox.h"
 #include "tests/support/QtTestMain.h"
 
 using voskel::ImeMode;

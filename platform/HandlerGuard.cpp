@@ -1,7 +1,6 @@
-#include "platform/Events.h"
+#include "platform/HandlerGuard.h"
 
 #include <string>
-#include <utility>
 
 #include "platform/Failure.h"
 
@@ -15,7 +14,7 @@ std::string RunTimeErrorText(const Failure& failure) {
 
 }  // namespace
 
-void Events::Run(const std::function<void()>& handler) noexcept {
+void HandlerGuard::Run(const std::function<void()>& handler) noexcept {
   if (ended_ || !handler) return;
   try {
     handler();
@@ -36,11 +35,7 @@ void Events::Run(const std::function<void()>& handler) noexcept {
   }
 }
 
-std::function<void()> Events::Bind(std::function<void()> handler) {
-  return [this, handler = std::move(handler)] { Run(handler); };
-}
-
-void Events::End(int status) {
+void HandlerGuard::End(int status) {
   ended_ = true;
   programEnd_.End(status);
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Failure.h"
-#include "platform/ListBox.h"
+#include "platform/qt/ListBox.h"
 #include "tests/support/ListClicks.h"
 #include "tests/support/QtTestMain.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Failure.h"
-#include "platform/FolderList.h"
+#include "platform/qt/FolderList.h"
 #include "tests/support/QtTestMain.h"
 
 using voskel::Failure;
@@ -338,31 +338,6 @@ class FolderListTest : public QObject {
 
     QCOMPARE(asked, std::vector<std::string>{tree.At("a")});
     QCOMPARE(window.list->Path(), tree.root);
-  }
-
-  void nearestOpenableFolder_data() {
-    QTest::addColumn<QString>("folder");  // relative to the tree unless absolute
-    QTest::addColumn<QString>("removedFirst");
-    QTest::addColumn<QString>("nearest");
-    QTest::newRow("opens") << QStringLiteral("a/b") << QString() << QStringLiteral("a/b");
-    QTest::newRow("trailing slash") << QStringLiteral("a/b/") << QString() << QStringLiteral("a/b");
-    QTest::newRow("chain removed below a")
-        << QStringLiteral("a/b/c") << QStringLiteral("a/b") << QStringLiteral("a");
-    QTest::newRow("a file") << QStringLiteral("file.txt") << QString() << QString();
-    QTest::newRow("nothing of it exists")
-        << QStringLiteral("/voskel-no-such/x/y") << QString() << QStringLiteral("/");
-  }
-
-  void nearestOpenableFolder() {
-    QFETCH(QString, folder);
-    QFETCH(QString, removedFirst);
-    QFETCH(QString, nearest);
-    Tree tree;
-    if (!removedFirst.isEmpty()) fs::remove_all(tree.At(removedFirst.toStdString()));
-    const auto inTree = [&](const QString& path) {
-      return path.startsWith(QLatin1Char('/')) ? path.toStdString() : tree.At(path.toStdString());
-    };
-    QCOMPARE(FolderList::NearestOpenableFolder(inTree(folder)), inTree(nearest));
   }
 };
 

@@ -1,7 +1,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "platform/QtServices.h"
+#include "platform/qt/QtServices.h"
 #include "tests/support/QtTestMain.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/ListBox.h"
+#include "platform/qt/ListBox.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "platform/Failure.h"
-#include "platform/ListSetup.h"
-#include "platform/QtText.h"
+#include "platform/qt/ListSetup.h"
+#include "platform/qt/QtText.h"
 
 namespace voskel {
 

@@ -1,7 +1,7 @@
 #include <QScreen>
 
-#include "platform/Twips.h"
-#include "platform/Window.h"
+#include "platform/qt/Twips.h"
+#include "platform/qt/Window.h"
 #include "tests/support/QtTestMain.h"
 
 using voskel::Window;

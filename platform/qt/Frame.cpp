@@ -1,4 +1,4 @@
-#include "platform/Frame.h"
+#include "platform/qt/Frame.h"
 
 namespace voskel {
 

@@ -10,11 +10,13 @@ namespace voskel {
 // The character code of Enter (carriage return), as KeyPress receives it.
 inline constexpr std::int16_t kKeyAsciiEnter = 13;
 
-// The input-method mode a text box switches to when it receives the focus.
+// The input-method mode of a text box. It reaches the input method only as
+// Qt's input-method hints (Off prefers Latin input); nothing switches the
+// running input method yet.
 enum class ImeMode {
-  NoControl,  // leave the input method as it is
+  NoControl,  // no hint
   Hiragana,   // on, full-width hiragana
-  Off,        // off, as far as the platform lets a program ask
+  Off,        // off
 };
 
 // A single-line text box with the Change and KeyPress events.

@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "platform/CommandButton.h"
+#include "platform/qt/CommandButton.h"
 #include "tests/support/QtTestMain.h"
 
 using voskel::CommandButton;

@@ -1,8 +1,8 @@
-#include "platform/CommandButton.h"
+#include "platform/qt/CommandButton.h"
 
 #include <utility>
 
-#include "platform/QtText.h"
+#include "platform/qt/QtText.h"
 
 namespace voskel {
 

@@ -45,9 +45,6 @@ class FolderList : public QListWidget {
   // Replaces what a double click does; by default it opens the entry.
   void OnDblClick(std::function<void()> handler);
 
-  // folder if it can be opened, else its nearest ancestor that can.
-  static std::string NearestOpenableFolder(const std::string& folder);
-
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -1,6 +1,6 @@
-#include "platform/Label.h"
+#include "platform/qt/Label.h"
 
-#include "platform/QtText.h"
+#include "platform/qt/QtText.h"
 
 namespace voskel {
 

@@ -1,10 +1,10 @@
-#include "platform/TextBox.h"
+#include "platform/qt/TextBox.h"
 
 #include <QKeyEvent>
 #include <optional>
 #include <utility>
 
-#include "platform/QtText.h"
+#include "platform/qt/QtText.h"
 
 namespace voskel {
 

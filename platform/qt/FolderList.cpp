@@ -1,4 +1,4 @@
-#include "platform/FolderList.h"
+#include "platform/qt/FolderList.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -16,8 +16,8 @@
 #include <utility>
 
 #include "platform/Failure.h"
-#include "platform/ListSetup.h"
-#include "platform/QtText.h"
+#include "platform/qt/ListSetup.h"
+#include "platform/qt/QtText.h"
 
 namespace voskel {
 
@@ -121,8 +121,6 @@ std::vector<std::string> ReadSubfolders(const fs::path& folder, const std::strin
   for (const std::size_t i : order) sorted.push_back(std::move(names[i]));
   return sorted;
 }
-
-bool CanOpen(const fs::path& folder) { return DirHandle(opendir(folder.c_str())) != nullptr; }
 
 // Windows virtual-key codes, which the KeyDown handler receives.
 std::int16_t VirtualKeyOf(const QKeyEvent& event) {
@@ -264,19 +262,6 @@ std::int16_t FolderList::ListCount() const {
 void FolderList::OnKeyDown(KeyDownHandler handler) { onKeyDown_ = std::move(handler); }
 
 void FolderList::OnDblClick(std::function<void()> handler) { onDblClick_ = std::move(handler); }
-
-std::string FolderList::NearestOpenableFolder(const std::string& folder) {
-  std::error_code error;
-  fs::path path = fs::absolute(folder.empty() ? fs::path(".") : fs::path(folder), error);
-  if (error) return "/";
-  path = path.lexically_normal();
-  if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();  // a trailing '/'
-  for (;;) {
-    if (CanOpen(path)) return path.string();
-    if (!path.has_relative_path()) return "/";
-    path = path.parent_path();
-  }
-}
 
 void FolderList::keyPressEvent(QKeyEvent* event) {
   // Tab and Shift+Tab only move the focus; every other key goes to the
