@@ -3,28 +3,22 @@
 # all from the keyboard, then Exit.
 #   smoke.sh path/to/voskel
 set -euo pipefail
+# Runs itself again inside a fresh X server on a free display.
+if [ -z "${VOSKEL_SMOKE_IN_XVFB:-}" ]; then
+  command -v xvfb-run >/dev/null || { echo "smoke: FAIL: xvfb-run is not installed (scripts/install-deps.sh installs it)" >&2; exit 1; }
+  VOSKEL_SMOKE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+fi
 VOSKEL=$(realpath "$1")
 WORK=$(mktemp -d)
-XVFB_PID="" APP_PID=""
+APP_PID=""
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
 trap cleanup EXIT
 fail() { echo "smoke: FAIL: $*" >&2; exit 1; }
 
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh installs it)"
-done
-
-# Xvfb picks a free display and writes its number to fd 3.
-exec 3<> "$WORK/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$WORK/display")"
+command -v xdotool >/dev/null || fail "xdotool is not installed (scripts/install-deps.sh installs it)"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 mkdir "$WORK/home"
