@@ -22,7 +22,7 @@ std::string MixedText() {
   return mixed;
 }
 
-void BM_EncodeMiB(benchmark::State& state) {
+void BM_encode_a_MiB(benchmark::State& state) {
   const std::string text = MixedText();
   voskel::Cp932Encoder encoder;
   std::string encoded;
@@ -31,7 +31,7 @@ void BM_EncodeMiB(benchmark::State& state) {
   std::string plain(text.size(), '\0');
 
   voskel::bench::RunPaired(
-      state, 1.2,
+      state, "plain iconv into a buffer made ready beforehand", 1.2,
       [&] {
         encoded.clear();
         encoder.EncodeAppend(text, encoded);
@@ -50,6 +50,6 @@ void BM_EncodeMiB(benchmark::State& state) {
       });
   iconv_close(cd);
 }
-BENCHMARK(BM_EncodeMiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_encode_a_MiB)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,72 +1,110 @@
-// Filling the link list to its 32,767 entries and moving an entry at each
-// end, against the same work on a std::vector of pairs. The two run as
-// separate benchmarks: timed back to back, each would inherit the other's
-// heap and the comparison would measure the allocator instead.
+// The link list as the user drives it: Adds through the window (Text1,
+// Text2, the Add button, and the event loop's turn after each click, which
+// lays out and paints the list) up to the full 32,767 links.
+//  - add_cost_at_the_end: an Add at the end of a full fill against an Add at
+//    its start (the median of the last 1,000 against the first 1,000);
+//  - memory_per_link: the heap the window's two list boxes hold per link
+//    against a std::vector of string pairs holding the same texts.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <QApplication>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "bench/PairedRatio.h"
+#include "bench/WidgetBench.h"
 #include "model/LinkList.h"
+#include "ui/Form1.h"
 
 namespace {
 
-struct Texts {
-  std::vector<std::string> display;
-  std::vector<std::string> paths;
-};
+constexpr int kLinks = voskel::kMaxLinks;
+constexpr int kSample = 1000;
 
-const Texts& Inputs() {
-  static const Texts texts = [] {
-    Texts t;
-    for (int i = 0; i < voskel::kMaxLinks; ++i) {
-      t.display.push_back("リンク番号 " + std::to_string(i));
-      t.paths.push_back("https://www.example.com/page/" + std::to_string(i) + ".html");
+std::string Text(int i) { return "リンク番号 " + std::to_string(i); }
+std::string Path(int i) { return "https://www.example.com/page/" + std::to_string(i) + ".html"; }
+
+// Bytes in use on the heap, large (mapped) blocks included.
+std::size_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+void BM_add_cost_at_the_end(benchmark::State& state) {
+  voskel::bench::EnsureApplication();
+  std::vector<double> first;
+  std::vector<double> last;
+  double fillUs = 0;
+  double bytesPerLink = 0;
+  for (auto _ : state) {
+    voskel::bench::SilentMessageBox box;
+    voskel::bench::NoProgramEnd end;
+    voskel::Form1 form(box, end);
+    form.Start();
+    QApplication::processEvents();
+    const std::size_t heapBefore = HeapInUse();
+    const double fillStart = voskel::bench::ThreadCpuMicroseconds();
+    for (int i = 0; i < kLinks; ++i) {
+      const std::string text = Text(i);
+      const std::string path = Path(i);
+      auto add = [&] {
+        form.Text1->SetText(text);
+        form.Text2->SetText(path);
+        form.Command3->click();
+        QApplication::processEvents();
+      };
+      const double us = voskel::bench::CpuMicrosecondsOf(add);
+      if (i < kSample) first.push_back(us);
+      if (i >= kLinks - kSample) last.push_back(us);
     }
-    return t;
-  }();
-  return texts;
-}
-
-void BM_FillAndMove(benchmark::State& state) {
-  const Texts& in = Inputs();
-  const std::int16_t last = voskel::kMaxLinks - 1;
-  for (auto _ : state) {
-    voskel::LinkList links;
-    for (std::size_t i = 0; i < in.display.size(); ++i) links.Append(in.display[i], in.paths[i]);
-    // A move at each end, and the step past each end that stays put.
-    benchmark::DoNotOptimize(links.MoveDown(0));
-    benchmark::DoNotOptimize(links.MoveUp(0));
-    benchmark::DoNotOptimize(links.MoveUp(last));
-    benchmark::DoNotOptimize(links.MoveDown(last));
+    fillUs = voskel::bench::ThreadCpuMicroseconds() - fillStart;
+    bytesPerLink = static_cast<double>(HeapInUse() - heapBefore) / kLinks;
+    if (form.List2->ListCount() != kLinks) state.SkipWithError("the window did not take every link");
   }
-  state.counters["goal"] = 2.0;
+  const double firstUs = voskel::bench::Median(first);
+  const double lastUs = voskel::bench::Median(last);
+  voskel::bench::Report(state, "an Add at the start of the fill (median of the first 1,000)", 1.5, lastUs,
+                        firstUs, lastUs / firstUs);
+  state.counters["fill_s"] = fillUs / 1e6;
+  state.counters["heap_per_link"] = bytesPerLink;
 }
-BENCHMARK(BM_FillAndMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_add_cost_at_the_end)->Unit(benchmark::kSecond)->Iterations(1);
 
-using Pairs = std::vector<std::pair<std::string, std::string>>;
-
-// Moves one place, staying put at the ends, as the list's moves do.
-int MoveInVector(Pairs& v, int source, int step) {
-  const int target = source + step;
-  if (target < 0 || target >= static_cast<int>(v.size())) return source;
-  std::swap(v[static_cast<std::size_t>(source)], v[static_cast<std::size_t>(target)]);
-  return target;
-}
-
-void BM_FillAndMove_Floor(benchmark::State& state) {
-  const Texts& in = Inputs();
-  const int last = voskel::kMaxLinks - 1;
+// The heap of the window's two list boxes per link, filled as the window
+// fills them, against a vector of string pairs with the same texts.
+void BM_memory_per_link(benchmark::State& state) {
+  voskel::bench::EnsureApplication();
+  std::vector<std::pair<std::string, std::string>> texts;
+  for (int i = 0; i < kLinks; ++i) texts.emplace_back(Text(i), Path(i));
+  double listBytes = 0;
+  double floorBytes = 0;
   for (auto _ : state) {
-    Pairs links;
-    for (std::size_t i = 0; i < in.display.size(); ++i) links.emplace_back(in.display[i], in.paths[i]);
-    benchmark::DoNotOptimize(MoveInVector(links, 0, +1));
-    benchmark::DoNotOptimize(MoveInVector(links, 0, -1));
-    benchmark::DoNotOptimize(MoveInVector(links, last, -1));
-    benchmark::DoNotOptimize(MoveInVector(links, last, +1));
+    voskel::bench::SilentMessageBox box;
+    voskel::bench::NoProgramEnd end;
+    voskel::Form1 form(box, end);
+    form.Start();
+    QApplication::processEvents();
+    std::size_t before = HeapInUse();
+    for (const auto& [text, path] : texts) {
+      form.List1->AddItem(text);
+      form.List2->AddItem(path);
+    }
+    QApplication::processEvents();  // the view's own bookkeeping counts too
+    listBytes = static_cast<double>(HeapInUse() - before) / kLinks;
+
+    before = HeapInUse();
+    {
+      std::vector<std::pair<std::string, std::string>> copy;
+      for (const auto& [text, path] : texts) copy.emplace_back(text, path);
+      floorBytes = static_cast<double>(HeapInUse() - before) / kLinks;
+      benchmark::DoNotOptimize(copy.data());
+    }
   }
+  voskel::bench::Report(state, "a std::vector of string pairs (bytes per link)", 2.0, listBytes, floorBytes,
+                        listBytes / floorBytes);
 }
-BENCHMARK(BM_FillAndMove_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_memory_per_link)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

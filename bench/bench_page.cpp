@@ -1,5 +1,7 @@
 // Writing a 35-link page against the floor: the same bytes written with the
-// same durability steps (temporary file, fsync, rename, fsync of the folder).
+// same durability steps (temporary file, fsync, rename, fsync of the folder),
+// on disk and on a memory file system (/dev/shm), where no fsync hides the
+// cost of making the lines.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -24,11 +26,11 @@ class SilentMessageBox final : public voskel::MessageBox {
   void Show(const std::string&, voskel::MessageStyle, const std::optional<std::string>&) override {}
 };
 
-// A folder of its own beside the other temporary files.
+// A folder of its own under parent.
 class BenchFolder {
  public:
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "voskel-bench-XXXXXX").string();
+  explicit BenchFolder(const std::filesystem::path& parent) {
+    std::string pattern = (parent / "voskel-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
       std::perror("mkdtemp");
       std::exit(1);
@@ -65,8 +67,8 @@ bool WriteDurably(const std::string& folder, const std::string& target, const st
   return ok;
 }
 
-void BM_WritePage35(benchmark::State& state) {
-  BenchFolder folder;
+void WritePage35(benchmark::State& state, const std::filesystem::path& parent, double goal) {
+  BenchFolder folder(parent);
   voskel::LinkList links;
   for (int i = 0; i < 35; ++i) {
     links.Append("デスクトップのリンク " + std::to_string(i) + " ～ ｶﾀｶﾅ",
@@ -84,11 +86,19 @@ void BM_WritePage35(benchmark::State& state) {
   WriteDurably(folder.Path(), floorTarget, bytes);
 
   voskel::bench::RunPaired(
-      state, 1.3, writePage,
+      state, "the same bytes written with the same steps", goal, writePage,
       [&] {
         if (!WriteDurably(folder.Path(), floorTarget, bytes)) state.SkipWithError("floor failed");
       });
 }
-BENCHMARK(BM_WritePage35)->Unit(benchmark::kMicrosecond);
+void BM_page_write_on_disk(benchmark::State& state) {
+  WritePage35(state, std::filesystem::temp_directory_path(), 1.3);
+}
+BENCHMARK(BM_page_write_on_disk)->Unit(benchmark::kMicrosecond);
+
+void BM_page_write_on_tmpfs(benchmark::State& state) {
+  WritePage35(state, "/dev/shm", 1.2);
+}
+BENCHMARK(BM_page_write_on_tmpfs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Start-up to a shown window, and resident memory then: voskel's window
 // against a bare Qt window with the same number and kinds of widgets. Each
-// run is a fresh process, measured from its start to the moment its window
-// is shown; the two kinds alternate so that both see the same machine.
+// run is a fresh process that ends once its window is shown, measured by the
+// CPU time it used (so a loaded machine does not change the verdict); the
+// two kinds alternate and are compared run by run.
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,13 +15,13 @@
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/MeasureLine.h"
 #include "bench/WidgetBench.h"
 #include "ui/ControlTable.h"
 #include "ui/Form1.h"
@@ -98,7 +100,6 @@ struct Sample {
 Sample RunChild(const char* self, const char* kind) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) std::exit(1);
-  const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(pipeFds[1], STDOUT_FILENO);
@@ -109,15 +110,16 @@ Sample RunChild(const char* self, const char* kind) {
   close(pipeFds[1]);
   char buffer[64] = {};
   const ssize_t n = read(pipeFds[0], buffer, sizeof buffer - 1);
-  const auto shownAt = std::chrono::steady_clock::now();
   close(pipeFds[0]);
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
   if (n <= 0) {
     std::fprintf(stderr, "bench_startup: the %s child reported nothing\n", kind);
     std::exit(1);
   }
-  return {std::chrono::duration<double, std::milli>(shownAt - start).count(), std::atol(buffer)};
+  return {ms(usage.ru_utime) + ms(usage.ru_stime), std::atol(buffer)};
 }
 
 double Median(std::vector<double> values) {
@@ -133,7 +135,7 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--child-bare") == 0) return Child(argc, argv, true);
 
   constexpr int kRuns = 15;
-  std::vector<double> formMs, bareMs, formKiB, bareKiB;
+  std::vector<double> timeRatios, memoryRatios, formMs, bareMs;
   RunChild(argv[0], "--child-form");  // warm the file cache for both
   RunChild(argv[0], "--child-bare");
   for (int i = 0; i < kRuns; ++i) {
@@ -141,16 +143,13 @@ int main(int argc, char** argv) {
     const Sample bare = RunChild(argv[0], "--child-bare");
     formMs.push_back(form.milliseconds);
     bareMs.push_back(bare.milliseconds);
-    formKiB.push_back(static_cast<double>(form.residentKiB));
-    bareKiB.push_back(static_cast<double>(bare.residentKiB));
+    timeRatios.push_back(form.milliseconds / bare.milliseconds);
+    memoryRatios.push_back(static_cast<double>(form.residentKiB) / static_cast<double>(bare.residentKiB));
   }
-  const double timeRatio = Median(formMs) / Median(bareMs);
-  const double memoryRatio = Median(formKiB) / Median(bareKiB);
-  std::printf(
-      "start-up to a shown window: voskel %.1f ms, bare Qt window %.1f ms, ratio %.2f (goal <= 1.15)\n",
-      Median(formMs), Median(bareMs), timeRatio);
-  std::printf(
-      "resident memory when shown: voskel %.0f KiB, bare Qt window %.0f KiB, ratio %.2f (goal <= 1.15)\n",
-      Median(formKiB), Median(bareKiB), memoryRatio);
-  return 0;
+  std::printf("start-up CPU time to a shown window: voskel %.1f ms, bare Qt window %.1f ms\n", Median(formMs),
+              Median(bareMs));
+  const char* const floor = "a bare Qt window with the same widgets";
+  bool met = voskel::bench::PrintMeasure("start_up", Median(timeRatios), floor, 1.15);
+  met = voskel::bench::PrintMeasure("resident_memory_when_shown", Median(memoryRatios), floor, 1.15) && met;
+  return met ? 0 : 3;
 }

@@ -1,9 +1,17 @@
-// A move at either end of a full list of 32,767 links in the window (the
-// two list boxes and the List1_Click it raises), against the same moves on
-// the plain link list.
+// Up and Down at the ends of a full list of 32,767 links in the window (the
+// two list boxes, the List1_Click a move raises, and the event loop's turn
+// after each click), against the toolkit's floor for the same visible result:
+// on a plain QListWidget pair of the same rows, two rows' texts changed in
+// each list, the selection moved and the moved text put into a line edit.
+//  - move_at_the_ends: Down and Up at the top, Up and Down at the bottom;
+//  - pull_back_at_the_ends: Down on the last entry, Up on the first, which
+//    leave the entry in place (the floor still swaps two neighbours).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QWidget>
 #include <memory>
 #include <string>
 
@@ -14,45 +22,135 @@
 
 namespace {
 
+constexpr int kLast = voskel::kMaxLinks - 1;
+const char* const kFloorName = "a QListWidget pair: two rows' texts in each, the selection, a line edit's text";
+
 std::string Text(int i) { return "リンク " + std::to_string(i); }
 std::string Path(int i) { return "https://www.example.com/" + std::to_string(i) + ".html"; }
 
-void BM_MoveAtTheEndsOfAFullList(benchmark::State& state) {
-  voskel::bench::EnsureApplication();
+struct FullWindow {
   voskel::bench::SilentMessageBox box;
   voskel::bench::NoProgramEnd end;
-  voskel::Form1 form(box, end);
-  form.Start();
-  voskel::LinkList plain;
-  for (int i = 0; i < voskel::kMaxLinks; ++i) {
-    form.List1->AddItem(Text(i));
-    form.List2->AddItem(Path(i));
-    plain.Append(Text(i), Path(i));
-  }
-  form.Command5->setEnabled(true);
-  form.Command6->setEnabled(true);
-  QApplication::processEvents();
-  const std::int16_t last = voskel::kMaxLinks - 1;
+  voskel::Form1 form{box, end};
 
-  // Down from the top and back up; up from the bottom, back down, and once
-  // more down where the list ends.
+  FullWindow() {
+    form.Start();
+    for (int i = 0; i < voskel::kMaxLinks; ++i) {
+      form.List1->AddItem(Text(i));
+      form.List2->AddItem(Path(i));
+    }
+    form.Command5->setEnabled(true);
+    form.Command6->setEnabled(true);
+    QApplication::processEvents();
+  }
+  void Select(int row) {
+    form.List1->SetListIndex(static_cast<std::int16_t>(row));
+    QApplication::processEvents();
+  }
+  void Up() {
+    form.Command5->click();
+    QApplication::processEvents();
+  }
+  void Down() {
+    form.Command6->click();
+    QApplication::processEvents();
+  }
+};
+
+// The same rows in plain toolkit widgets, placed as the window's.
+struct FloorWindow {
+  QWidget window;
+  QListWidget* shown = new QListWidget(&window);
+  QListWidget* hidden = new QListWidget(&window);
+  QLineEdit* text = new QLineEdit(&window);
+
+  FloorWindow() {
+    window.resize(312, 410);
+    shown->setGeometry(16, 14, 105, 160);
+    shown->setUniformItemSizes(true);
+    hidden->hide();
+    text->setGeometry(128, 40, 161, 22);
+    QStringList texts;
+    QStringList paths;
+    for (int i = 0; i < voskel::kMaxLinks; ++i) {
+      texts << QString::fromStdString(Text(i));
+      paths << QString::fromStdString(Path(i));
+    }
+    shown->addItems(texts);
+    hidden->addItems(paths);
+    window.show();
+    QApplication::processEvents();
+  }
+  void Select(int row) {
+    shown->setCurrentRow(row);
+    text->setText(shown->item(row)->text());
+    QApplication::processEvents();
+  }
+  // Swaps rows a and b in both lists and selects b.
+  void Swap(int a, int b) {
+    for (QListWidget* list : {shown, hidden}) {
+      const QString first = list->item(a)->text();
+      list->item(a)->setText(list->item(b)->text());
+      list->item(b)->setText(first);
+      if (list == shown) {
+        list->setCurrentRow(b);
+        text->setText(list->item(b)->text());
+      }
+    }
+    QApplication::processEvents();
+  }
+};
+
+void BM_move_at_the_ends(benchmark::State& state) {
+  voskel::bench::EnsureApplication();
+  FullWindow full;
+  FloorWindow floor;
   voskel::bench::RunPaired(
-      state, 20.0,
+      state, kFloorName, 2.0,
       [&] {
-        form.List1->SetListIndex(0);
-        form.Command6->click();
-        form.Command5->click();
-        form.List1->SetListIndex(last);
-        form.Command5->click();
-        form.Command6->click();
-        form.Command6->click();
+        full.Select(0);
+        full.Down();
+        full.Up();
+        full.Select(kLast);
+        full.Up();
+        full.Down();
       },
       [&] {
-        plain.MoveUp(plain.MoveDown(0));
-        plain.MoveDown(plain.MoveDown(plain.MoveUp(last)));
+        floor.Select(0);
+        floor.Swap(0, 1);
+        floor.Swap(1, 0);
+        floor.Select(kLast);
+        floor.Swap(kLast, kLast - 1);
+        floor.Swap(kLast - 1, kLast);
       });
-  if (form.List1->ListIndex() != last) state.SkipWithError("the window's moves went wrong");
+  if (full.form.List1->ListIndex() != kLast || full.form.List1->List(kLast) != Text(kLast)) {
+    state.SkipWithError("the window's moves went wrong");
+  }
 }
-BENCHMARK(BM_MoveAtTheEndsOfAFullList)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_move_at_the_ends)->Unit(benchmark::kMicrosecond)->Iterations(100);
+
+void BM_pull_back_at_the_ends(benchmark::State& state) {
+  voskel::bench::EnsureApplication();
+  FullWindow full;
+  FloorWindow floor;
+  voskel::bench::RunPaired(
+      state, kFloorName, 2.0,
+      [&] {
+        full.Select(kLast);
+        full.Down();
+        full.Select(0);
+        full.Up();
+      },
+      [&] {
+        floor.Select(kLast);
+        floor.Swap(kLast - 1, kLast);
+        floor.Select(0);
+        floor.Swap(1, 0);
+      });
+  if (full.form.List1->ListIndex() != 0 || full.form.List1->List(0) != Text(0)) {
+    state.SkipWithError("the window's moves went wrong");
+  }
+}
+BENCHMARK(BM_pull_back_at_the_ends)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 }  // namespace

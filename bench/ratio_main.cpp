@@ -1,9 +1,7 @@
 // The main of voskel's benchmarks: runs them as usual, then prints one line
-// per ratio of voskel's code against the floor of the same work, saying
-// whether its goal (a counter "goal" of voskel's benchmark) is met. A ratio
-// comes either from a pair of benchmarks "X" and "X_Floor" (their real
-// times) or from a benchmark that times both itself and reports a counter
-// "ratio". With repetitions, the median stands for the benchmark.
+// per measure (see MeasureLine.h) from the counters "ratio" and "goal" and
+// the label (the floor's name) that every benchmark reports through
+// PairedRatio.h. With repetitions, the median stands for the benchmark.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,6 +9,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "bench/MeasureLine.h"
 
 namespace {
 
@@ -25,47 +25,39 @@ class RatioReporter final : public benchmark::ConsoleReporter {
       if (run.error_occurred) continue;
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (run.run_type != Run::RT_Iteration && !median) continue;
-      Result& result = results_[run.run_name.str()];
+      const auto ratio = run.counters.find("ratio");
+      const auto goal = run.counters.find("goal");
+      if (ratio == run.counters.end() || goal == run.counters.end()) continue;
+      std::string name = run.run_name.function_name;
+      if (name.rfind("BM_", 0) == 0) name.erase(0, 3);
+      Result& result = results_[name];
       if (result.fromMedian && !median) continue;
-      result.fromMedian = median;
-      result.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      result.ratio = CounterOr(run, "ratio", 0);
-      result.goal = CounterOr(run, "goal", 0);
+      result = {ratio->second.value, goal->second.value, run.report_label, median};
+      if (!median) order_.push_back(name);
     }
   }
 
-  void PrintRatios() const {
-    for (const auto& [name, result] : results_) {
-      double ratio = result.ratio;
-      const auto floor = results_.find(name + "_Floor");
-      if (floor != results_.end() && floor->second.seconds > 0) {
-        ratio = result.seconds / floor->second.seconds;
-      }
-      if (ratio <= 0) continue;
-      if (result.goal > 0) {
-        std::printf("ratio %s: %.3f (goal <= %.2f) %s\n", name.c_str(), ratio, result.goal,
-                    ratio <= result.goal ? "met" : "MISSED");
-      } else {
-        std::printf("ratio %s: %.3f\n", name.c_str(), ratio);
-      }
+  // Returns false when a goal is missed.
+  bool PrintMeasures() const {
+    bool allMet = true;
+    for (const std::string& name : order_) {
+      const Result& r = results_.at(name);
+      allMet = voskel::bench::PrintMeasure(name, r.ratio, r.floor, r.goal) && allMet;
     }
     std::fflush(stdout);
+    return allMet;
   }
 
  private:
   struct Result {
-    double seconds = 0;
     double ratio = 0;
     double goal = 0;
+    std::string floor;
     bool fromMedian = false;
   };
 
-  static double CounterOr(const Run& run, const char* name, double otherwise) {
-    const auto counter = run.counters.find(name);
-    return counter == run.counters.end() ? otherwise : counter->second.value;
-  }
-
   std::map<std::string, Result> results_;
+  std::vector<std::string> order_;
 };
 
 }  // namespace
@@ -76,6 +68,5 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  reporter.PrintRatios();
-  return 0;
+  return reporter.PrintMeasures() ? 0 : 3;
 }

@@ -12,16 +12,16 @@ void RefuseWhenFull(const TextSequence& texts) {
   }
 }
 
-// Inserts text at base + step. A rejected position pulls the target back one
-// step toward the source and tries the same insertion again; this happens
-// only when the entry came from the end of the list it moves toward.
-void InsertPullingBack(TextSequence& sequence, std::int16_t& base, std::int16_t step,
-                       const std::string& text) {
+// Puts text at base + step and returns the text it replaced. A rejected
+// position pulls the target back one step toward the source and tries the
+// same replacement again; this happens only when the entry came from the end
+// of the list it moves toward.
+std::string ReplacePullingBack(TextSequence& sequence, std::int16_t& base, std::int16_t step,
+                               const std::string& text) {
   bool pulledBack = false;
   for (;;) {
     try {
-      sequence.InsertAt(static_cast<std::int16_t>(base + step), text);
-      return;
+      return sequence.ReplaceAt(static_cast<std::int16_t>(base + step), text);
     } catch (const Failure& f) {
       // Once pulled back the target is the source itself, which is always
       // valid; a second rejection means the sequences are out of step.
@@ -86,9 +86,10 @@ std::int16_t LinkList::MoveDown(std::int16_t index, const MoveHook& between) {
   return Move(index, +1, between);
 }
 
-// Takes the entry out and puts it back one place further, letting the
-// insertion's own range check decide at the ends of the list. The display
-// texts are moved completely before the link paths.
+// Swaps the entry with its neighbour in the direction of the move, as two
+// texts replaced in place in each sequence, and lets the sequence's own range
+// check decide at the ends of the list, where the entry stays in place. The
+// display texts are moved completely before the link paths.
 std::int16_t LinkList::Move(std::int16_t source, std::int16_t step, const MoveHook& between) {
   if (source == kNoEntry) return kNoEntry;
 
@@ -96,26 +97,28 @@ std::int16_t LinkList::Move(std::int16_t source, std::int16_t step, const MoveHo
   std::int16_t target = kNoEntry;
   const std::string text = texts_.At(source);
   const std::string path = paths_.At(source);
+  std::string neighbourText;
+  std::string neighbourPath;
 
-  enum class Done { Nothing, TextOut, TextIn, PathOut } done = Done::Nothing;
+  enum class Done { Nothing, TextTarget, Texts, PathTarget } done = Done::Nothing;
   try {
-    texts_.RemoveAt(source);
-    done = Done::TextOut;
-    InsertPullingBack(texts_, base, step, text);
-    done = Done::TextIn;
+    neighbourText = ReplacePullingBack(texts_, base, step, text);
     target = static_cast<std::int16_t>(base + step);
+    done = Done::TextTarget;
+    texts_.ReplaceAt(source, neighbourText);
+    done = Done::Texts;
     if (between) between(target);
-    paths_.RemoveAt(source);
-    done = Done::PathOut;
-    InsertPullingBack(paths_, base, step, path);
+    neighbourPath = ReplacePullingBack(paths_, base, step, path);
+    done = Done::PathTarget;
+    paths_.ReplaceAt(source, neighbourPath);
     return target;
   } catch (...) {
-    // Only an exhausted resource gets here. Put the entry back where it
-    // was, as far as that still goes, so the two sequences stay paired.
+    // Only an exhausted resource gets here. Put both sequences back as they
+    // were, as far as that still goes, so that they stay paired.
     try {
-      if (done == Done::PathOut) paths_.InsertAt(source, path);
-      if (done >= Done::TextIn) texts_.RemoveAt(target);
-      if (done >= Done::TextOut) texts_.InsertAt(source, text);
+      if (done == Done::PathTarget) paths_.ReplaceAt(target, neighbourPath);
+      if (done >= Done::Texts) texts_.ReplaceAt(source, text);
+      if (done >= Done::TextTarget) texts_.ReplaceAt(target, neighbourText);
     } catch (...) {
     }
     throw;

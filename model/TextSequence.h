@@ -17,6 +17,9 @@ class TextSequence {
   // Fails with InvalidPosition, changing nothing, unless 0 <= position <= Count().
   virtual void InsertAt(std::int16_t position, const std::string& text) = 0;
   virtual void RemoveAt(std::int16_t index) = 0;
+  // Puts text in place of the one at index and returns the one it replaced.
+  // Fails with InvalidPosition, changing nothing, unless 0 <= index < Count().
+  virtual std::string ReplaceAt(std::int16_t index, std::string text) = 0;
 };
 
 }  // namespace voskel

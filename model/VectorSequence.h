@@ -14,6 +14,7 @@ class VectorSequence final : public TextSequence {
   std::string At(std::int16_t index) const override;
   void InsertAt(std::int16_t position, const std::string& text) override;
   void RemoveAt(std::int16_t index) override;
+  std::string ReplaceAt(std::int16_t index, std::string text) override;
 
  private:
   std::vector<std::string> texts_;

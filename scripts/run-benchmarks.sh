@@ -1,7 +1,8 @@
 #!/bin/sh
-# Runs every benchmark executable in a build folder, then lists the ratios
-# they printed (voskel's code against the floor of the same work), whether
-# as a "ratio ..." line or as a ratio counter ("ratio=1.05").
+# Runs every benchmark executable in a build folder, then lists their
+# measures, one line each: name, ratio, the floor it is measured against,
+# goal, and whether it is met. Exits non-zero when a program fails or a
+# goal is missed.
 # Usage: scripts/run-benchmarks.sh BUILD_DIR [benchmark options...]
 set -eu
 if [ $# -lt 1 ]; then
@@ -16,18 +17,19 @@ trap 'rm -rf "$work"' EXIT
 
 found=0
 failed=0
-: >"$work/ratios"
+: >"$work/measures"
 for bench in "$BUILD"/bench/bench_*; do
   [ -f "$bench" ] && [ -x "$bench" ] || continue
   found=1
   name=$(basename "$bench")
   echo "== $name"
-  if ! "$bench" "$@" >"$work/out"; then
-    echo "$name: exited with an error" >&2
-    failed=1
+  if [ "$name" = bench_startup ]; then
+    "$bench" >"$work/out" || failed=1
+  else
+    "$bench" "$@" >"$work/out" || failed=1
   fi
   cat "$work/out"
-  grep -iE '(^|[^[:alpha:]])ratio' "$work/out" | sed "s|^|$name: |" >>"$work/ratios" || true
+  grep '^measure ' "$work/out" >>"$work/measures" || true
 done
 
 if [ "$found" -eq 0 ]; then
@@ -35,6 +37,7 @@ if [ "$found" -eq 0 ]; then
   exit 1
 fi
 echo
-echo "== ratios"
-cat "$work/ratios"
+echo "== measures"
+cat "$work/measures"
+if grep -q ', MISSED$' "$work/measures"; then failed=1; fi
 exit "$failed"

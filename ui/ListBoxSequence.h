@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "model/TextSequence.h"
 #include "platform/qt/ListBox.h"
 
@@ -14,6 +17,9 @@ class ListBoxSequence final : public TextSequence {
   std::string At(std::int16_t index) const override { return box_.List(index); }
   void InsertAt(std::int16_t position, const std::string& text) override { box_.AddItem(text, position); }
   void RemoveAt(std::int16_t index) override { box_.RemoveItem(index); }
+  std::string ReplaceAt(std::int16_t index, std::string text) override {
+    return box_.SetList(index, std::move(text));
+  }
 
  private:
   ListBox& box_;

@@ -1,12 +1,12 @@
 #include "platform/qt/FolderList.h"
 
-#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <QAbstractListModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QSignalBlocker>
-#include <QStringList>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -14,8 +14,10 @@
 #include <memory>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/Failure.h"
+#include "platform/qt/FolderListing.h"
 #include "platform/qt/ListSetup.h"
 #include "platform/qt/QtText.h"
 
@@ -31,15 +33,9 @@ Failure PathNotFound(const std::string& folder) {
   return Failure(FailureNumber::PathNotFound, "パスが見つかりません: " + folder);
 }
 
-struct DirCloser {
-  void operator()(DIR* dir) const { closedir(dir); }
-};
-using DirHandle = std::unique_ptr<DIR, DirCloser>;
-
 // Draws each entry indented by its depth, with an open folder for the root,
 // the folders down to the current one and the current one, and a closed
-// folder for its subfolders. The entries themselves hold only the names, so
-// a refill is one batch of plain strings.
+// folder for its subfolders.
 class FolderDelegate final : public QStyledItemDelegate {
  public:
   // currentRow is the list's row of its current folder, read at each paint.
@@ -75,52 +71,41 @@ class FolderDelegate final : public QStyledItemDelegate {
   const int& currentRow_;
 };
 
-bool IsFolder(DIR* dir, const dirent& entry) {
-  if (entry.d_type == DT_DIR) return true;
-  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
-  struct stat info {};
-  return fstatat(dirfd(dir), entry.d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+// The path as the user took it: absolute, without "." and "..", without a
+// trailing slash, symbolic links left as they are named.
+std::string AsNavigated(const std::string& folder) {
+  std::error_code error;
+  fs::path path = fs::absolute(fs::path(folder), error);
+  if (error) return std::string();
+  path = path.lexically_normal();
+  if (!path.has_filename() && path != path.root_path()) path = path.parent_path();
+  return path.string();
 }
 
-// The key that orders names without regard to case. Most names are ASCII
-// and need no trip through QString.
-std::string CaseFoldedKey(const std::string& name) {
-  std::string key = name;
-  for (char& c : key) {
-    if (static_cast<unsigned char>(c) >= 0x80) {
-      return FromQt(ToQt(name).toCaseFolded());
-    }
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+// The full paths from the root down to folder, folder last.
+std::vector<std::string> ChainDownTo(const std::string& folder) {
+  const fs::path path(folder);
+  std::vector<std::string> chain{path.root_path().string()};
+  for (const fs::path& part : path.relative_path()) {
+    chain.push_back((fs::path(chain.back()) / part).string());
   }
-  return key;
+  return chain;
 }
 
-// The names of the visible subfolders of folder, sorted without regard to
-// case. Throws failure 76 when folder cannot be opened.
-std::vector<std::string> ReadSubfolders(const fs::path& folder, const std::string& asGiven) {
-  std::vector<std::string> names;
-  {
-    const DirHandle dir(opendir(folder.c_str()));
-    if (!dir) throw PathNotFound(asGiven);
-    while (const dirent* entry = readdir(dir.get())) {
-      if (entry->d_name[0] == '.') continue;  // ".", ".." and hidden folders
-      if (IsFolder(dir.get(), *entry)) names.emplace_back(entry->d_name);
-    }
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) close(fd_);
   }
-  std::vector<std::string> keys;
-  keys.reserve(names.size());
-  for (const std::string& name : names) keys.push_back(CaseFoldedKey(name));
-  std::vector<std::size_t> order(names.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const int byKey = keys[a].compare(keys[b]);
-    return byKey != 0 ? byKey < 0 : names[a] < names[b];  // "Docs" and "docs": a fixed order
-  });
-  std::vector<std::string> sorted;
-  sorted.reserve(names.size());
-  for (const std::size_t i : order) sorted.push_back(std::move(names[i]));
-  return sorted;
-}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int Get() const { return fd_; }
+  int Release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
 
 // Windows virtual-key codes, which the KeyDown handler receives.
 std::int16_t VirtualKeyOf(const QKeyEvent& event) {
@@ -191,7 +176,50 @@ std::int16_t ShiftStateOf(const QKeyEvent& event) {
 
 }  // namespace
 
-FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
+// The folder list's own entries as rows: the full paths from the root down
+// to the current folder, then the subfolders' names, turned into QStrings
+// only for the rows the view shows.
+class FolderEntries final : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+    if (parent.isValid()) return 0;
+    return static_cast<int>(chain_.size() + (listing_ ? listing_->Count() : 0));
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= rowCount() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
+      return {};
+    }
+    const auto row = static_cast<std::size_t>(index.row());
+    if (row == 0) return ToQt(chain_.front());
+    if (row < chain_.size()) return ToQt(fs::path(chain_[row]).filename().string());
+    return ToQt(std::string(listing_->Name(row - chain_.size())));
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+  }
+
+  const std::vector<std::string>& Chain() const { return chain_; }
+  const std::shared_ptr<const FolderListing>& Listing() const { return listing_; }
+
+  void Reset(std::vector<std::string> chain, std::shared_ptr<const FolderListing> listing) {
+    beginResetModel();
+    chain_ = std::move(chain);
+    listing_ = std::move(listing);
+    endResetModel();
+  }
+
+ private:
+  std::vector<std::string> chain_;
+  std::shared_ptr<const FolderListing> listing_;
+};
+
+FolderList::FolderList(QWidget* parent) : UniformRowsView(parent), entries_(new FolderEntries(this)) {
+  setModel(entries_);
   SetUpSingleSelectionList(*this);
   setItemDelegate(new FolderDelegate(this, currentRow_));
   const int small = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
@@ -199,64 +227,63 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
 }
 
 std::string FolderList::Path() const {
-  return currentRow_ >= 0 ? paths_[static_cast<std::size_t>(currentRow_)] : std::string();
+  return currentRow_ >= 0 ? entries_->Chain()[static_cast<std::size_t>(currentRow_)] : std::string();
 }
 
 void FolderList::SetPath(const std::string& folder) {
   // Everything that can fail happens before the list is touched.
-  std::error_code error;
-  const fs::path current = folder.empty() ? fs::path() : fs::canonical(fs::path(folder), error);
-  if (folder.empty() || error) throw PathNotFound(folder);
-  std::vector<std::string> subfolders = ReadSubfolders(current, folder);
+  const std::string path = folder.empty() ? std::string() : AsNavigated(folder);
+  if (path.empty()) throw PathNotFound(folder);
+  FileDescriptor opened(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  struct stat status {};
+  if (opened.Get() < 0 || fstat(opened.Get(), &status) != 0) throw PathNotFound(folder);
 
-  // The open path from the root comes first, as full paths; the subfolders
-  // keep their bare names (List() joins them to Path()), which spares
-  // building thousands of strings on every refill.
-  std::vector<std::string> rows{current.root_path().string()};
-  QStringList shown{ToQt(rows.back())};
-  for (const fs::path& part : current.relative_path()) {
-    rows.push_back((fs::path(rows.back()) / part).string());
-    shown.push_back(ToQt(part.string()));
+  std::shared_ptr<const FolderListing> listing = entries_->Listing();
+  const bool unchanged = listing && listing->Unchanged(status);
+  if (unchanged && path == Path()) {  // the folder shown, as it was: nothing to refill
+    Highlight(currentRow_);
+    return;
   }
-  const int currentRow = static_cast<int>(rows.size()) - 1;
-  rows.reserve(rows.size() + subfolders.size());
-  shown.reserve(static_cast<qsizetype>(rows.size() + subfolders.size()));
-  for (std::string& name : subfolders) {
-    shown.push_back(ToQt(name));
-    rows.push_back(std::move(name));
+  if (!unchanged) {
+    listing = FolderListing::Read(opened.Release(), status);
+    if (!listing) throw PathNotFound(folder);
   }
-
-  {
-    const QSignalBlocker blocker(this);
-    clear();
-    paths_ = std::move(rows);
-    currentRow_ = currentRow;  // the delegate draws by it
-    addItems(shown);
-    setCurrentRow(currentRow_, QItemSelectionModel::ClearAndSelect);
-  }
-  scrollToItem(item(currentRow_));
+  std::vector<std::string> chain = ChainDownTo(path);
+  const int currentRow = static_cast<int>(chain.size()) - 1;
+  currentRow_ = currentRow;  // the delegate draws by it
+  entries_->Reset(std::move(chain), std::move(listing));
+  Highlight(currentRow_);
 }
 
-std::int16_t FolderList::ListIndex() const { return NumberOf(currentRow()); }
+int FolderList::ListIndex() const { return NumberOf(currentIndex().row()); }
 
-void FolderList::SetListIndex(std::int16_t number) {
+void FolderList::SetListIndex(int number) {
   const int row = RowOf(number);
   if (row < 0) throw InvalidPropertyValue();
-  setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-  scrollToItem(item(row));
+  Highlight(row);
 }
 
-std::string FolderList::List(std::int16_t number) const {
+std::string FolderList::List(int number) const {
   const int row = RowOf(number);
   if (row < 0) return std::string();
-  const std::string& entry = paths_[static_cast<std::size_t>(row)];
-  if (row <= currentRow_) return entry;
-  const std::string& current = paths_[static_cast<std::size_t>(currentRow_)];
-  return current.back() == '/' ? current + entry : current + '/' + entry;
+  const std::vector<std::string>& chain = entries_->Chain();
+  if (row <= currentRow_) return chain[static_cast<std::size_t>(row)];
+  const std::string& current = chain[static_cast<std::size_t>(currentRow_)];
+  const std::string_view name = entries_->Listing()->Name(static_cast<std::size_t>(row - currentRow_ - 1));
+  std::string path = current;
+  if (path.back() != '/') path += '/';
+  path += name;
+  return path;
 }
 
-std::int16_t FolderList::ListCount() const {
-  return currentRow_ >= 0 ? static_cast<std::int16_t>(count() - currentRow_ - 1) : std::int16_t{0};
+int FolderList::ListCount() const {
+  return currentRow_ >= 0 ? entries_->rowCount() - currentRow_ - 1 : 0;
+}
+
+void FolderList::Highlight(int row) {
+  const QModelIndex index = IndexOfRow(row);
+  selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  scrollTo(index);
 }
 
 void FolderList::OnKeyDown(KeyDownHandler handler) { onKeyDown_ = std::move(handler); }
@@ -273,17 +300,17 @@ void FolderList::keyPressEvent(QKeyEvent* event) {
     std::int16_t Shift = ShiftStateOf(*event);
     onKeyDown_(KeyCode, Shift);
   }
-  QListWidget::keyPressEvent(event);
+  UniformRowsView::keyPressEvent(event);
 }
 
 void FolderList::mouseDoubleClickEvent(QMouseEvent* event) {
   const QModelIndex index = indexAt(event->position().toPoint());
   if (event->button() != Qt::LeftButton || !index.isValid()) {
-    QListWidget::mouseDoubleClickEvent(event);
+    UniformRowsView::mouseDoubleClickEvent(event);
     return;
   }
   event->accept();
-  setCurrentRow(index.row(), QItemSelectionModel::ClearAndSelect);
+  selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
   if (onDblClick_) {
     onDblClick_();
     return;
@@ -297,14 +324,14 @@ void FolderList::mouseDoubleClickEvent(QMouseEvent* event) {
 
 QItemSelectionModel::SelectionFlags FolderList::selectionCommand(const QModelIndex& index,
                                                                  const QEvent* event) const {
-  return KeepingTheSelection(QListWidget::selectionCommand(index, event));
+  return KeepingTheSelection(UniformRowsView::selectionCommand(index, event));
 }
 
-std::int16_t FolderList::RowOf(std::int16_t number) const {
-  const int row = number + currentRow_ + 1;
-  return row >= 0 && row < count() ? static_cast<std::int16_t>(row) : std::int16_t{-1};
+int FolderList::RowOf(int number) const {
+  const long long row = static_cast<long long>(number) + currentRow_ + 1;
+  return row >= 0 && row < entries_->rowCount() ? static_cast<int>(row) : -1;
 }
 
-std::int16_t FolderList::NumberOf(int row) const { return static_cast<std::int16_t>(row - currentRow_ - 1); }
+int FolderList::NumberOf(int row) const { return row - currentRow_ - 1; }
 
 }  // namespace voskel

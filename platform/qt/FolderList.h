@@ -1,12 +1,15 @@
 #pragma once
 
-#include <QListWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
-#include <vector>
+
+#include "platform/qt/UniformRowsView.h"
 
 namespace voskel {
+
+class FolderEntries;
 
 // A folder list: the root, each folder on the way down to the current
 // folder, the current folder itself (open-folder icon) and its subfolders
@@ -14,9 +17,13 @@ namespace voskel {
 // Subfolders are sorted case-insensitively; hidden (dot) folders are left
 // out. Entries are numbered as the platform's folder list numbers them: the
 // current folder -1, the folders above it -2, -3 ... toward the root, the
-// subfolders 0 upward.
+// subfolders 0 upward. Numbers and counts are int, wide enough for any
+// folder the list can show.
+// The current folder is the path as the user took it: a symbolic link on the
+// way stays as it was named. Reopening the folder that is shown, unchanged
+// since it was read, reads nothing again.
 // A single click highlights an entry; a double click opens it.
-class FolderList : public QListWidget {
+class FolderList : public UniformRowsView {
  public:
   using KeyDownHandler = std::function<void(std::int16_t& KeyCode, std::int16_t& Shift)>;
 
@@ -30,12 +37,12 @@ class FolderList : public QListWidget {
   void SetPath(const std::string& folder);
 
   // The number of the highlighted entry.
-  std::int16_t ListIndex() const;
-  void SetListIndex(std::int16_t number);
+  int ListIndex() const;
+  void SetListIndex(int number);
   // The full path of an entry by its number; "" when there is none.
-  std::string List(std::int16_t number) const;
+  std::string List(int number) const;
   // The number of subfolders of the current folder.
-  std::int16_t ListCount() const;
+  int ListCount() const;
 
   // For each key that goes down while the list has the focus, before the
   // list acts on it: every key and modifier key except Tab and Shift+Tab,
@@ -52,11 +59,12 @@ class FolderList : public QListWidget {
                                                        const QEvent* event) const override;
 
  private:
-  std::int16_t RowOf(std::int16_t number) const;
-  std::int16_t NumberOf(int row) const;
+  int RowOf(int number) const;
+  int NumberOf(int row) const;
+  void Highlight(int row);
 
-  std::vector<std::string> paths_;  // full paths down to the current folder, then subfolder names
-  int currentRow_ = -1;             // row of the current folder
+  FolderEntries* entries_;
+  int currentRow_ = -1;  // row of the current folder
   KeyDownHandler onKeyDown_;
   std::function<void()> onDblClick_;
 };

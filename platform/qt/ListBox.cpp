@@ -2,80 +2,73 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QSignalBlocker>
 #include <algorithm>
 #include <utility>
 
 #include "platform/Failure.h"
 #include "platform/qt/ListSetup.h"
-#include "platform/qt/QtText.h"
+#include "platform/qt/TextRows.h"
 
 namespace voskel {
 
 namespace {
 
-// Makes keep the one selected and current row again after the model has
-// moved things around, or leaves no row selected when keep is null. Qt
-// selects a neighbour of a removed current row on its own.
-void RestoreSelection(QListWidget& list, QListWidgetItem* keep) {
-  const QSignalBlocker blocker(&list);
-  if (keep != nullptr) {
-    list.setCurrentItem(keep, QItemSelectionModel::ClearAndSelect);
-  } else {
-    list.clearSelection();
-    list.selectionModel()->clearCurrentIndex();
-  }
-}
+// Marks a change made from code for its duration.
+class Quietly {
+ public:
+  explicit Quietly(bool& quiet) : quiet_(quiet), was_(quiet) { quiet_ = true; }
+  ~Quietly() { quiet_ = was_; }
+  Quietly(const Quietly&) = delete;
+  Quietly& operator=(const Quietly&) = delete;
 
-QListWidgetItem* SelectedItem(const QListWidget& list) {
-  const QList<QListWidgetItem*> selected = list.selectedItems();
-  return selected.isEmpty() ? nullptr : selected.first();
-}
-
-// Rows that one PageUp or PageDown moves: a screenful less one, at least one.
-int PageStep(const QListWidget& list) {
-  const int rowHeight = std::max(1, list.sizeHintForRow(0));
-  return std::max(1, list.viewport()->height() / rowHeight - 1);
-}
+ private:
+  bool& quiet_;
+  bool was_;
+};
 
 }  // namespace
 
-ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+ListBox::ListBox(QWidget* parent) : UniformRowsView(parent), rows_(new TextRows(this)) {
+  setModel(rows_);
   SetUpSingleSelectionList(*this);
   // Only the user's mouse clicks and type-ahead get here: every change made
-  // from code runs with the signals blocked.
-  connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-    if (ListIndex() != lastClickIndex_) RaiseClick();
+  // from code is quiet.
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (!quiet_ && ListIndex() != lastClickIndex_) RaiseClick();
   });
 }
 
 void ListBox::AddItem(const std::string& text) { AddItem(text, ListCount()); }
 
 void ListBox::AddItem(const std::string& text, std::int16_t index) {
-  if (index < 0 || index > count()) throw InvalidPosition();
-  const QSignalBlocker blocker(this);
-  insertItem(index, ToQt(text));
+  if (index < 0 || index > rows_->rowCount()) throw InvalidPosition();
+  const Quietly quietly(quiet_);
+  rows_->Insert(index, text);
 }
 
 void ListBox::RemoveItem(std::int16_t index) {
-  if (index < 0 || index >= count()) throw InvalidPosition();
-  QListWidgetItem* selected = SelectedItem(*this);
-  QListWidgetItem* removed = nullptr;
+  if (index < 0 || index >= rows_->rowCount()) throw InvalidPosition();
+  const int selected = ListIndex();
   {
-    const QSignalBlocker blocker(this);
-    removed = takeItem(index);
+    const Quietly quietly(quiet_);
+    rows_->Remove(index);
   }
-  RestoreSelection(*this, selected == removed ? nullptr : selected);
-  delete removed;
+  // Qt selects a neighbour of a removed current row on its own.
+  RestoreSelection(selected == index ? -1 : selected - (selected > index ? 1 : 0));
   lastClickIndex_ = ListIndex();
 }
 
 std::string ListBox::List(std::int16_t index) const {
-  const QListWidgetItem* row = index >= 0 ? item(index) : nullptr;
-  return row != nullptr ? FromQt(row->text()) : std::string();
+  return index >= 0 && index < rows_->rowCount() ? rows_->At(index) : std::string();
 }
 
-std::int16_t ListBox::ListCount() const { return static_cast<std::int16_t>(count()); }
+std::string ListBox::SetList(std::int16_t index, std::string text) {
+  if (index < 0 || index >= rows_->rowCount()) throw InvalidPosition();
+  const Quietly quietly(quiet_);
+  return rows_->Replace(index, std::move(text));
+}
+
+std::int16_t ListBox::ListCount() const { return static_cast<std::int16_t>(rows_->rowCount()); }
 
 std::int16_t ListBox::ListIndex() const {
   const QModelIndexList rows = selectionModel()->selectedIndexes();
@@ -83,15 +76,24 @@ std::int16_t ListBox::ListIndex() const {
 }
 
 void ListBox::SetListIndex(std::int16_t index) {
-  if (index < -1 || index >= count()) throw InvalidPropertyValue();
-  RestoreSelection(*this, index >= 0 ? item(index) : nullptr);
-  if (index >= 0) scrollToItem(item(index));
+  if (index < -1 || index >= rows_->rowCount()) throw InvalidPropertyValue();
+  RestoreSelection(index);
+  if (index >= 0) scrollTo(IndexOfRow(index));
   RaiseClick();
 }
 
 void ListBox::OnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
 
 void ListBox::OnGotFocus(std::function<void()> handler) { onGotFocus_ = std::move(handler); }
+
+void ListBox::RestoreSelection(int row) {
+  const Quietly quietly(quiet_);
+  if (row >= 0) {
+    selectionModel()->setCurrentIndex(IndexOfRow(row), QItemSelectionModel::ClearAndSelect);
+  } else {
+    selectionModel()->clear();
+  }
+}
 
 void ListBox::RaiseClick() {
   lastClickIndex_ = ListIndex();
@@ -102,9 +104,10 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
   // Qt moves from its current row, which need not be the selected one (a
   // list entered with Tab has row 0 current and nothing selected): the
   // moves start from the selection instead.
-  const int last = count() - 1;
+  const int last = rows_->rowCount() - 1;
   const int selected = ListIndex();
   const bool none = selected < 0;
+  const int page = std::max(1, VisibleRows() - 1);  // a screenful less one
   int target = 0;
   switch (event->key()) {
     case Qt::Key_Down:
@@ -114,10 +117,10 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
       target = none ? 0 : std::max(selected - 1, 0);
       break;
     case Qt::Key_PageDown:
-      target = none ? 0 : std::min(selected + PageStep(*this), last);
+      target = none ? 0 : std::min(selected + page, last);
       break;
     case Qt::Key_PageUp:
-      target = none ? 0 : std::max(selected - PageStep(*this), 0);
+      target = none ? 0 : std::max(selected - page, 0);
       break;
     case Qt::Key_Home:
       target = 0;
@@ -126,18 +129,18 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
       target = last;
       break;
     default:
-      QListWidget::keyPressEvent(event);
+      UniformRowsView::keyPressEvent(event);
       return;
   }
   event->accept();
   if (last < 0) return;
-  RestoreSelection(*this, item(target));
-  scrollToItem(item(target));
+  RestoreSelection(target);
+  scrollTo(IndexOfRow(target));
   if (target != selected) RaiseClick();
 }
 
 void ListBox::focusInEvent(QFocusEvent* event) {
-  QListWidget::focusInEvent(event);
+  UniformRowsView::focusInEvent(event);
   // Getting the focus back with the window (or from a closed popup or
   // message box) is not a new visit.
   if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
@@ -146,7 +149,7 @@ void ListBox::focusInEvent(QFocusEvent* event) {
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
                                                               const QEvent* event) const {
-  return KeepingTheSelection(QListWidget::selectionCommand(index, event));
+  return KeepingTheSelection(UniformRowsView::selectionCommand(index, event));
 }
 
 }  // namespace voskel

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 
 namespace voskel {
 
 // What the list box and the folder list share: one selected row, kept in
 // the order given, not editable, one line a row without elision, rows of one
 // height (so long lists fill fast), and the focus by Tab and by click.
-inline void SetUpSingleSelectionList(QListWidget& list) {
+inline void SetUpSingleSelectionList(QListView& list) {
   list.setSelectionMode(QAbstractItemView::SingleSelection);
-  list.setSortingEnabled(false);
   list.setEditTriggers(QAbstractItemView::NoEditTriggers);
   list.setTextElideMode(Qt::ElideNone);
   list.setWordWrap(false);

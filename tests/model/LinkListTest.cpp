@@ -140,7 +140,7 @@ TEST(LinkListTest, OneEntryStaysWhereItIs) {
 }
 
 // A sequence in memory that fails with "out of memory" on one chosen change
-// (insertion or removal, counted from 1 once armed).
+// (insertion, removal or replacement, counted from 1 once armed).
 class FailingSequence final : public TextSequence {
  public:
   std::int16_t Count() const override { return inner_.Count(); }
@@ -152,6 +152,10 @@ class FailingSequence final : public TextSequence {
   void RemoveAt(std::int16_t index) override {
     Change();
     inner_.RemoveAt(index);
+  }
+  std::string ReplaceAt(std::int16_t index, std::string text) override {
+    Change();
+    return inner_.ReplaceAt(index, std::move(text));
   }
   void FailOnChange(int change) {
     failOn_ = change;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QListWidgetItem>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -52,8 +51,8 @@ struct FormFixture {
     QTest::keyClick(control, key, mods);
   }
   static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
-  static void ClickRow(QListWidget* list, int row) { test::ClickRow(list, row); }
-  static void DoubleClickRow(QListWidget* list, int row) { test::DoubleClickRow(list, row); }
+  static void ClickRow(QAbstractItemView* list, int row) { test::ClickRow(list, row); }
+  static void DoubleClickRow(QAbstractItemView* list, int row) { test::DoubleClickRow(list, row); }
 
   // Replaces what a box holds, as a user does: select all, then type.
   static void Retype(QWidget* box, const QString& text) {

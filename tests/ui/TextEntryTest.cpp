@@ -237,7 +237,7 @@ class TextEntryTest : public QObject {
     QDir(tree.dir.filePath(QStringLiteral("Alpha"))).removeRecursively();
 
     if (byDoubleClick) {
-      FormFixture::DoubleClickRow(f.form->Dir1, f.form->Dir1->currentRow());
+      FormFixture::DoubleClickRow(f.form->Dir1, voskel::test::CurrentRow(*f.form->Dir1));
     } else {
       f.form->Dir1->setFocus();
       FormFixture::Key(f.form->Dir1, Qt::Key_Down);

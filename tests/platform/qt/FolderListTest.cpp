@@ -8,10 +8,17 @@
 
 #include "platform/Failure.h"
 #include "platform/qt/FolderList.h"
+#include "tests/support/ListClicks.h"
 #include "tests/support/QtTestMain.h"
 
 using voskel::Failure;
 using voskel::FolderList;
+using voskel::test::CurrentRow;
+using voskel::test::IsSelected;
+using voskel::test::RowCount;
+using voskel::test::RowRect;
+using voskel::test::RowText;
+using voskel::test::SelectedRows;
 namespace fs = std::filesystem;
 
 namespace {
@@ -39,13 +46,13 @@ struct Tree {
 struct Snapshot {
   QStringList shown;
   std::string path;
-  std::int16_t listIndex;
+  int listIndex;
   friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 
 Snapshot Take(const FolderList& list) {
   Snapshot snapshot{{}, list.Path(), list.ListIndex()};
-  for (int row = 0; row < list.count(); ++row) snapshot.shown << list.item(row)->text();
+  for (int row = 0; row < RowCount(list); ++row) snapshot.shown << RowText(list, row);
   return snapshot;
 }
 
@@ -54,8 +61,8 @@ Snapshot Take(const FolderList& list) {
 void CheckEntries(const FolderList& list, const std::string& current,
                   const std::vector<std::string>& subfolders) {
   QCOMPARE(list.Path(), current);
-  QCOMPARE(list.ListIndex(), std::int16_t{-1});
-  QCOMPARE(list.selectedItems().size(), 1);
+  QCOMPARE(list.ListIndex(), -1);
+  QCOMPARE(SelectedRows(list).size(), 1);
 
   std::vector<std::string> chain;  // current first, up to the root
   for (fs::path p = current;; p = p.parent_path()) {
@@ -64,23 +71,23 @@ void CheckEntries(const FolderList& list, const std::string& current,
   }
   const int depth = static_cast<int>(chain.size()) - 1;
   for (int up = 0; up <= depth; ++up) {
-    const auto number = static_cast<std::int16_t>(-1 - up);
+    const int number = -1 - up;
     QCOMPARE(list.List(number), chain[static_cast<std::size_t>(up)]);
     const QString name =
         up == depth ? QStringLiteral("/")
                     : QString::fromStdString(fs::path(chain[static_cast<std::size_t>(up)]).filename());
-    QCOMPARE(list.item(depth - up)->text(), name);
+    QCOMPARE(RowText(list, depth - up), name);
   }
-  QCOMPARE(list.List(static_cast<std::int16_t>(-2 - depth)), std::string());
-  QVERIFY(list.item(depth)->isSelected());
+  QCOMPARE(list.List(-2 - depth), std::string());
+  QVERIFY(IsSelected(list, depth));
 
-  QCOMPARE(list.ListCount(), static_cast<std::int16_t>(subfolders.size()));
+  QCOMPARE(list.ListCount(), static_cast<int>(subfolders.size()));
   for (std::size_t i = 0; i < subfolders.size(); ++i) {
-    QCOMPARE(list.List(static_cast<std::int16_t>(i)), current + "/" + subfolders[i]);
-    QCOMPARE(list.item(depth + 1 + static_cast<int>(i))->text(), QString::fromStdString(subfolders[i]));
+    QCOMPARE(list.List(static_cast<int>(i)), current + "/" + subfolders[i]);
+    QCOMPARE(RowText(list, depth + 1 + static_cast<int>(i)), QString::fromStdString(subfolders[i]));
   }
-  QCOMPARE(list.List(static_cast<std::int16_t>(subfolders.size())), std::string());
-  QCOMPARE(list.count(), depth + 1 + static_cast<int>(subfolders.size()));
+  QCOMPARE(list.List(static_cast<int>(subfolders.size())), std::string());
+  QCOMPARE(RowCount(list), depth + 1 + static_cast<int>(subfolders.size()));
 }
 
 struct KeyDown {
@@ -104,7 +111,7 @@ struct Window {
   }
 
   QPoint CentreOf(int row) const {
-    return list->viewport()->mapTo(&widget, list->visualItemRect(list->item(row)).center());
+    return list->viewport()->mapTo(&widget, RowRect(*list, row).center());
   }
 };
 
@@ -142,7 +149,7 @@ class FolderListTest : public QObject {
     FolderList list;
     list.SetPath("/");
     QCOMPARE(list.Path(), std::string("/"));
-    QCOMPARE(list.item(0)->text(), QStringLiteral("/"));
+    QCOMPARE(RowText(list, 0), QStringLiteral("/"));
     QCOMPARE(list.List(-2), std::string());
     if (list.ListCount() > 0) QVERIFY(list.List(0).rfind('/') == 0);
   }
@@ -184,8 +191,8 @@ class FolderListTest : public QObject {
     FolderList list;
     list.SetPath(tree.At("a"));
     QVERIFY_THROWS_EXCEPTION(Failure, list.SetListIndex(1));
-    QVERIFY_THROWS_EXCEPTION(Failure, list.SetListIndex(static_cast<std::int16_t>(-2 - list.count())));
-    QCOMPARE(list.ListIndex(), std::int16_t{-1});
+    QVERIFY_THROWS_EXCEPTION(Failure, list.SetListIndex(-2 - RowCount(list)));
+    QCOMPARE(list.ListIndex(), -1);
   }
 
   void keyCodesAndShiftState_data() {
@@ -263,7 +270,7 @@ class FolderListTest : public QObject {
     Tree tree;
     FolderList list;
     list.SetPath(tree.root);
-    std::vector<std::int16_t> highlightSeen;
+    std::vector<int> highlightSeen;
     list.OnKeyDown([&](std::int16_t&, std::int16_t&) {
       highlightSeen.push_back(list.ListIndex());
       list.SetPath(list.List(list.ListIndex()));
@@ -281,16 +288,16 @@ class FolderListTest : public QObject {
     press(Qt::Key_Down);
     press(Qt::Key_Down);  // "c" has no subfolders: the highlight stays on it
     QCOMPARE(list.Path(), tree.At("a/b/c"));
-    QCOMPARE(list.ListIndex(), std::int16_t{-1});
+    QCOMPARE(list.ListIndex(), -1);
 
     press(Qt::Key_Up);  // leaves "c" open and highlights its parent
     QCOMPARE(list.Path(), tree.At("a/b/c"));
-    QCOMPARE(list.ListIndex(), std::int16_t{-2});
+    QCOMPARE(list.ListIndex(), -2);
 
     QTest::keyClick(&list, Qt::Key_Shift);  // a modifier alone opens the highlighted entry too
     QCOMPARE(list.Path(), tree.At("a/b"));
 
-    QCOMPARE(highlightSeen, (std::vector<std::int16_t>{-1, 0, 0, 0, -1, -2}));
+    QCOMPARE(highlightSeen, (std::vector<int>{-1, 0, 0, 0, -1, -2}));
   }
 
   void singleClickOnlyHighlights() {
@@ -298,7 +305,7 @@ class FolderListTest : public QObject {
     Window window;
     QVERIFY(QTest::qWaitForWindowActive(&window.widget));
     window.list->SetPath(tree.root);
-    const int alpha = window.list->currentRow() + 2;
+    const int alpha = CurrentRow(*window.list) + 2;
 
     QTest::mouseClick(window.widget.windowHandle(), Qt::LeftButton, Qt::NoModifier, window.CentreOf(alpha));
     QCOMPARE(window.list->List(window.list->ListIndex()), tree.At("Alpha"));
@@ -306,7 +313,7 @@ class FolderListTest : public QObject {
 
     QTest::mouseClick(window.widget.windowHandle(), Qt::LeftButton, Qt::ControlModifier,
                       window.CentreOf(alpha));
-    QVERIFY(window.list->item(alpha)->isSelected());
+    QVERIFY(IsSelected(*window.list, alpha));
   }
 
   void doubleClickOpensAndKeepsTheOpenedFolderHighlighted() {
@@ -316,13 +323,13 @@ class FolderListTest : public QObject {
     window.list->SetPath(tree.root);
     // After the refill "Alpha" moves up a row and its own first subfolder
     // lies under the pointer when the button comes up.
-    const int alpha = window.list->currentRow() + 2;
+    const int alpha = CurrentRow(*window.list) + 2;
 
     QTest::mouseDClick(window.widget.windowHandle(), Qt::LeftButton, Qt::NoModifier, window.CentreOf(alpha));
 
     QCOMPARE(window.list->Path(), tree.At("Alpha"));
-    QCOMPARE(window.list->ListIndex(), std::int16_t{-1});
-    QCOMPARE(window.list->selectedItems().size(), 1);
+    QCOMPARE(window.list->ListIndex(), -1);
+    QCOMPARE(SelectedRows(*window.list).size(), 1);
   }
 
   void doubleClickHandlerReplacesOpening() {
@@ -334,7 +341,7 @@ class FolderListTest : public QObject {
     window.list->OnDblClick([&] { asked.push_back(window.list->List(window.list->ListIndex())); });
 
     QTest::mouseDClick(window.widget.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                       window.CentreOf(window.list->currentRow() + 1));
+                       window.CentreOf(CurrentRow(*window.list) + 1));
 
     QCOMPARE(asked, std::vector<std::string>{tree.At("a")});
     QCOMPARE(window.list->Path(), tree.root);

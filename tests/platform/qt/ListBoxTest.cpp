@@ -104,7 +104,7 @@ class ListBoxTest : public QObject {
     }
     QCOMPARE(Rows(list), rows);
     QCOMPARE(list.ListIndex(), listIndex);
-    QCOMPARE(list.selectedItems().size(), 1);
+    QCOMPARE(voskel::test::SelectedRows(list).size(), 1);
     QCOMPARE(clicks, 0);
   }
 
@@ -145,7 +145,7 @@ class ListBoxTest : public QObject {
     }
     QCOMPARE(Rows(list), rows);
     QCOMPARE(list.ListIndex(), listIndex);
-    QCOMPARE(list.selectedItems().size(), listIndex < 0 ? 0 : 1);
+    QCOMPARE(voskel::test::SelectedRows(list).size(), listIndex < 0 ? 0 : 1);
     QCOMPARE(clicks, 0);
   }
 
@@ -160,7 +160,7 @@ class ListBoxTest : public QObject {
     list.SetListIndex(2);  // setting it again is a Click again
     list.SetListIndex(-1);
     QCOMPARE(seen, (std::vector<std::int16_t>{2, 2, -1}));
-    QVERIFY(list.selectedItems().isEmpty());
+    QVERIFY(voskel::test::SelectedRows(list).isEmpty());
 
     QVERIFY_THROWS_EXCEPTION(Failure, list.SetListIndex(3));
     QVERIFY_THROWS_EXCEPTION(Failure, list.SetListIndex(-2));
@@ -221,7 +221,7 @@ class ListBoxTest : public QObject {
 
     window.ClickRow(2, Qt::ControlModifier);
     QCOMPARE(window.list->ListIndex(), 2);
-    QCOMPARE(window.list->selectedItems().size(), 1);
+    QCOMPARE(voskel::test::SelectedRows(*window.list).size(), 1);
     QCOMPARE(window.clicks, 2);
   }
 

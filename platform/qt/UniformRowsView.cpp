@@ -1,0 +1,217 @@
+#include "platform/qt/UniformRowsView.h"
+
+#include <QAbstractItemDelegate>
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+#include <limits>
+
+namespace voskel {
+
+UniformRowsView::UniformRowsView(QWidget* parent) : QListView(parent) {
+  setUniformItemSizes(true);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+}
+
+int UniformRowsView::RowCount() const { return model() != nullptr ? model()->rowCount(rootIndex()) : 0; }
+
+QModelIndex UniformRowsView::IndexOfRow(int row) const {
+  return model() != nullptr ? model()->index(row, modelColumn(), rootIndex()) : QModelIndex();
+}
+
+int UniformRowsView::RowHeight() const {
+  if (rowHeight_ <= 0) {
+    int height = fontMetrics().height();
+    if (RowCount() > 0) {
+      QStyleOptionViewItem option;
+      initViewItemOption(&option);
+      const QModelIndex first = IndexOfRow(0);
+      height = itemDelegateForIndex(first)->sizeHint(option, first).height();
+    }
+    rowHeight_ = std::max(1, height);
+  }
+  return rowHeight_;
+}
+
+int UniformRowsView::VisibleRows() const { return std::max(1, viewport()->height() / RowHeight()); }
+
+int UniformRowsView::RowAtY(int y) const {
+  const long long content = static_cast<long long>(y) + verticalOffset();
+  const long long row = content >= 0 ? content / RowHeight() : -1;
+  return static_cast<int>(std::clamp<long long>(row, -1, std::numeric_limits<int>::max()));
+}
+
+QRect UniformRowsView::visualRect(const QModelIndex& index) const {
+  if (!index.isValid() || index.model() != model() || index.parent() != rootIndex() ||
+      index.column() != modelColumn()) {
+    return {};
+  }
+  const long long top = static_cast<long long>(index.row()) * RowHeight() - verticalOffset();
+  const int clampedTop = static_cast<int>(std::clamp<long long>(top, -(1LL << 30), 1LL << 30));
+  return {-horizontalOffset(), clampedTop, viewport()->width(), RowHeight()};
+}
+
+void UniformRowsView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (!index.isValid() || index.parent() != rootIndex()) return;
+  const int row = index.row();
+  const int first = verticalScrollBar()->value();
+  const int visible = VisibleRows();
+  int top = first;
+  switch (hint) {
+    case EnsureVisible:
+      if (row < first) {
+        top = row;
+      } else if (row >= first + visible) {
+        top = row - visible + 1;
+      }
+      break;
+    case PositionAtTop:
+      top = row;
+      break;
+    case PositionAtBottom:
+      top = row - visible + 1;
+      break;
+    case PositionAtCenter:
+      top = row - visible / 2;
+      break;
+  }
+  verticalScrollBar()->setValue(top);
+}
+
+QModelIndex UniformRowsView::indexAt(const QPoint& point) const {
+  if (point.x() < 0 || point.x() >= viewport()->width()) return {};
+  const int row = RowAtY(point.y());
+  return row >= 0 && row < RowCount() ? IndexOfRow(row) : QModelIndex();
+}
+
+// Nothing to lay out: the rows' places follow from their numbers. Only the
+// scroll range and the height of a row (the first row may have changed) are
+// brought up to date.
+void UniformRowsView::doItemsLayout() {
+  rowHeight_ = 0;
+  QAbstractItemView::doItemsLayout();
+}
+
+void UniformRowsView::updateGeometries() {
+  const int visible = VisibleRows();
+  QScrollBar* bar = verticalScrollBar();
+  bar->setSingleStep(1);
+  bar->setPageStep(visible);
+  bar->setRange(0, std::max(0, RowCount() - visible));
+  horizontalScrollBar()->setRange(0, 0);
+  QAbstractItemView::updateGeometries();
+}
+
+void UniformRowsView::paintEvent(QPaintEvent* event) {
+  const int rows = RowCount();
+  if (rows == 0) return;
+  QPainter painter(viewport());
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const QStyle::State state = option.state;
+  const bool enabled = state.testFlag(QStyle::State_Enabled);
+  const QModelIndex current = currentIndex();
+  const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
+  const QRect area = event->rect();
+  const int first = std::max(0, RowAtY(area.top()));
+  const int last = std::min(rows - 1, RowAtY(area.bottom()));
+  for (int row = first; row <= last; ++row) {
+    const QModelIndex index = IndexOfRow(row);
+    option.rect = visualRect(index);
+    option.state = state;
+    if (selectionModel() != nullptr && selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
+    if (enabled) {
+      const bool itemEnabled = model()->flags(index).testFlag(Qt::ItemIsEnabled);
+      option.state.setFlag(QStyle::State_Enabled, itemEnabled);
+      option.palette.setCurrentColorGroup(itemEnabled ? QPalette::Normal : QPalette::Disabled);
+    }
+    if (focus && index == current) option.state |= QStyle::State_HasFocus;
+    itemDelegateForIndex(index)->paint(&painter, option, index);
+  }
+}
+
+void UniformRowsView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) rowHeight_ = 0;
+  QListView::changeEvent(event);
+}
+
+// The scroll bar counts rows: anything scrolled is painted again.
+void UniformRowsView::scrollContentsBy(int /*dx*/, int /*dy*/) { viewport()->update(); }
+
+QSize UniformRowsView::viewportSizeHint() const {
+  const long long height = static_cast<long long>(RowCount()) * RowHeight();
+  return {viewport()->width(), static_cast<int>(std::min<long long>(height, std::numeric_limits<int>::max()))};
+}
+
+QModelIndex UniformRowsView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers /*modifiers*/) {
+  const int rows = RowCount();
+  if (rows == 0) return {};
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return IndexOfRow(0);
+  const int page = std::max(1, VisibleRows() - 1);
+  int row = current.row();
+  switch (cursorAction) {
+    case MoveUp:
+    case MovePrevious:
+      row -= 1;
+      break;
+    case MoveDown:
+    case MoveNext:
+      row += 1;
+      break;
+    case MovePageUp:
+      row -= page;
+      break;
+    case MovePageDown:
+      row += page;
+      break;
+    case MoveHome:
+      row = 0;
+      break;
+    case MoveEnd:
+      row = rows - 1;
+      break;
+    case MoveLeft:
+    case MoveRight:
+      break;
+  }
+  return IndexOfRow(std::clamp(row, 0, rows - 1));
+}
+
+void UniformRowsView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
+  if (selectionModel() == nullptr) return;
+  const QRect area = rect.normalized();
+  QItemSelection selection;
+  if (area.right() >= 0 && area.left() < viewport()->width()) {
+    const int top = std::max(0, RowAtY(area.top()));
+    const int bottom = std::min(RowCount() - 1, RowAtY(area.bottom()));
+    if (top <= bottom) selection.select(IndexOfRow(top), IndexOfRow(bottom));
+  }
+  selectionModel()->select(selection, command);
+}
+
+QRegion UniformRowsView::visualRegionForSelection(const QItemSelection& selection) const {
+  QRegion region;
+  const int first = verticalScrollBar()->value();
+  const int last = first + VisibleRows();
+  for (const QItemSelectionRange& range : selection) {
+    if (range.parent() != rootIndex()) continue;
+    const int top = std::max(range.top(), first);
+    const int bottom = std::min(range.bottom(), last);
+    if (top <= bottom) region += visualRect(IndexOfRow(top)).united(visualRect(IndexOfRow(bottom)));
+  }
+  return region;
+}
+
+int UniformRowsView::horizontalOffset() const { return horizontalScrollBar()->value(); }
+
+int UniformRowsView::verticalOffset() const {
+  const long long offset = static_cast<long long>(verticalScrollBar()->value()) * RowHeight();
+  return static_cast<int>(std::min<long long>(offset, std::numeric_limits<int>::max()));
+}
+
+bool UniformRowsView::isIndexHidden(const QModelIndex& /*index*/) const { return false; }
+
+}  // namespace voskel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QListView>
+
+namespace voskel {
+
+// A one-column list view whose rows all have the height of the first one,
+// so that where a row lies is arithmetic. QListView lays out every row again
+// after each insertion, removal or change of a row's text, even with uniform
+// item sizes (about 30 ns a row); this view lays out nothing, so every change
+// costs the same whatever the length of the list. It stays a QListView for
+// everything else (the model, the selection, the delegate, type-ahead,
+// accessibility), and scrolls by whole rows.
+class UniformRowsView : public QListView {
+ public:
+  explicit UniformRowsView(QWidget* parent = nullptr);
+
+  QRect visualRect(const QModelIndex& index) const override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  QModelIndex indexAt(const QPoint& point) const override;
+  void doItemsLayout() override;
+
+  // The rows that show whole in the viewport, at least one.
+  int VisibleRows() const;
+
+ protected:
+  void updateGeometries() override;
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  QSize viewportSizeHint() const override;
+  QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+  void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+  QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+  int horizontalOffset() const override;
+  int verticalOffset() const override;
+  bool isIndexHidden(const QModelIndex& index) const override;
+
+  int RowCount() const;
+  QModelIndex IndexOfRow(int row) const;
+  int RowHeight() const;
+
+ private:
+  // The row under viewport coordinate y, which may lie outside the rows.
+  int RowAtY(int y) const;
+
+  mutable int rowHeight_ = 0;  // 0 until measured again
+};
+
+}  // namespace voskel
