@@ -1,9 +1,12 @@
 // Writing a 35-link page against the floor: the same bytes written with the
-// same durability steps (temporary file, fsync, rename, fsync of the folder),
-// on disk and on a memory file system (/dev/shm), where no fsync hides the
-// cost of making the lines.
+// same steps (the target's lstat, temporary file, fchmod, fsync, rename,
+// fsync of the folder), on disk and on a memory file system (/dev/shm),
+// where no fsync hides the cost of making the lines. There the floor also
+// converts the lines that hold the links' own texts with plain iconv, as
+// every write must; the fixed lines are ready.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <iconv.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,9 +16,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
-#include "PairedRatio.h"
+#include "bench/PairedRatio.h"
 #include "model/LinkList.h"
+#include "page/PageLines.h"
 #include "page/WritePage.h"
 #include "platform/PageFile.h"
 
@@ -54,6 +59,8 @@ std::string ReadBytes(const std::string& path) {
 
 // What the page writer does, done directly with bytes ready beforehand.
 bool WriteDurably(const std::string& folder, const std::string& target, const std::string& bytes) {
+  struct stat status {};
+  ::lstat(target.c_str(), &status);
   std::string temp = folder + "/.floor-XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
@@ -67,7 +74,43 @@ bool WriteDurably(const std::string& folder, const std::string& target, const st
   return ok;
 }
 
-void WritePage35(benchmark::State& state, const std::filesystem::path& parent, double goal) {
+// The lines of a page that hold the links' own texts, converted one by one
+// with plain iconv into a buffer made ready beforehand.
+class LinkLineConversion {
+ public:
+  explicit LinkLineConversion(const voskel::LinkList& links) : cd_(iconv_open("CP932", "UTF-8")) {
+    for (std::int16_t k = 0; k < links.Count(); ++k) {
+      const voskel::LinkEntry entry = links.EntryAt(k);
+      lines_.push_back(std::string(voskel::kHrefBefore) + entry.linkPath + std::string(voskel::kHrefAfter));
+      lines_.push_back(entry.displayText + std::string(voskel::kLinkClose) + "<BR><BR>");
+    }
+    buffer_.resize(4096);
+  }
+  ~LinkLineConversion() { iconv_close(cd_); }
+  LinkLineConversion(const LinkLineConversion&) = delete;
+  LinkLineConversion& operator=(const LinkLineConversion&) = delete;
+
+  bool Run() {
+    for (const std::string& line : lines_) {
+      iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+      char* in = const_cast<char*>(line.data());
+      std::size_t inLeft = line.size();
+      char* out = buffer_.data();
+      std::size_t outLeft = buffer_.size();
+      if (iconv(cd_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) return false;
+    }
+    benchmark::DoNotOptimize(buffer_.data());
+    return true;
+  }
+
+ private:
+  iconv_t cd_;
+  std::vector<std::string> lines_;
+  std::string buffer_;
+};
+
+void WritePage35(benchmark::State& state, const std::filesystem::path& parent, bool convertLinks,
+                 double goal) {
   BenchFolder folder(parent);
   voskel::LinkList links;
   for (int i = 0; i < 35; ++i) {
@@ -85,19 +128,24 @@ void WritePage35(benchmark::State& state, const std::filesystem::path& parent, d
   const std::string floorTarget = folder.Path() + "/floor.html";
   WriteDurably(folder.Path(), floorTarget, bytes);
 
+  LinkLineConversion conversion(links);
+
   voskel::bench::RunPaired(
-      state, "the same bytes written with the same steps", goal, writePage,
-      [&] {
+      state,
+      convertLinks ? "the same bytes written with the same steps, the links' lines converted by iconv"
+                   : "the same bytes written with the same steps",
+      goal, writePage, [&] {
+        if (convertLinks && !conversion.Run()) state.SkipWithError("iconv failed");
         if (!WriteDurably(folder.Path(), floorTarget, bytes)) state.SkipWithError("floor failed");
       });
 }
 void BM_page_write_on_disk(benchmark::State& state) {
-  WritePage35(state, std::filesystem::temp_directory_path(), 1.3);
+  WritePage35(state, std::filesystem::temp_directory_path(), false, 1.3);
 }
 BENCHMARK(BM_page_write_on_disk)->Unit(benchmark::kMicrosecond);
 
 void BM_page_write_on_tmpfs(benchmark::State& state) {
-  WritePage35(state, "/dev/shm", 1.2);
+  WritePage35(state, "/dev/shm", true, 1.2);
 }
 BENCHMARK(BM_page_write_on_tmpfs)->Unit(benchmark::kMicrosecond);
 

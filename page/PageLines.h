@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FixedLines.h"
+
 namespace voskel {
 
 // The fixed text of the desktop page, line by line. A page is: the head up
@@ -86,6 +88,12 @@ inline constexpr std::array<std::string_view, 38> kTail = {
     "</P>",
     "</BODY></HTML>",
 };
+
+// The fixed lines as blocks, which the page file converts once a run.
+inline const FixedLines kHeadBeforeBreaksBlock{kHeadBeforeBreaks};
+inline const FixedLines kHeadAfterBreaksBlock{kHeadAfterBreaks};
+inline const FixedLines kLinkOpeningBlock{kLinkOpening};
+inline const FixedLines kTailBlock{kTail};
 
 // How the links of a page are spaced: `LeadingBreaks` "<BR>" ahead of them
 // and `LinkSeparator` after each link but the last, so that the last link

@@ -15,14 +15,14 @@ bool WritePage(const LinkList& links, const std::string& folder, const std::stri
   }
 
   output.Open(JoinFilePath(folder, pfName, ".html"));
-  for (const std::string_view line : kHeadBeforeBreaks) output.WriteLine(line);
+  output.WriteLines(kHeadBeforeBreaksBlock);
   output.WriteLine(BreakRun(spacing->LeadingBreaks));
-  for (const std::string_view line : kHeadAfterBreaks) output.WriteLine(line);
+  output.WriteLines(kHeadAfterBreaksBlock);
 
   std::string line;
   for (std::int16_t k = 0; k < n; ++k) {
     const LinkEntry entry = links.EntryAt(k);
-    for (const std::string_view opening : kLinkOpening) output.WriteLine(opening);
+    output.WriteLines(kLinkOpeningBlock);
     line.assign(kHrefBefore).append(entry.linkPath).append(kHrefAfter);
     output.WriteLine(line);
     output.WriteLine({});
@@ -33,7 +33,7 @@ bool WritePage(const LinkList& links, const std::string& folder, const std::stri
     output.WriteLine({});
   }
 
-  for (const std::string_view tailLine : kTail) output.WriteLine(tailLine);
+  output.WriteLines(kTailBlock);
   output.Close();
   return true;
 }

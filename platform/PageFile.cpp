@@ -77,6 +77,7 @@ PageFile::~PageFile() { Discard(); }
 void PageFile::Open(const std::string& path) {
   Discard();
   pending_.clear();
+  pending_.reserve(kFlushSize);  // a page grows its buffer no more
   if (!encoder_) encoder_.emplace();
 
   const Target target = ResolveTarget(path);
@@ -103,6 +104,16 @@ void PageFile::WriteLine(std::string_view utf8Line) {
   if (fd_ < 0) throw std::logic_error("PageFile::WriteLine without Open");
   encoder_->EncodeAppend(utf8Line, pending_);
   pending_ += "\r\n";
+  if (pending_.size() >= kFlushSize) Flush();
+}
+
+// A fixed block is converted by the first page written in a run.
+void PageFile::WriteLines(const FixedLines& block) {
+  if (fd_ < 0) throw std::logic_error("PageFile::WriteLines without Open");
+  pending_ += block.ConvertedOnce([this](std::string_view line, std::string& out) {
+    encoder_->EncodeAppend(line, out);
+    out += "\r\n";
+  });
   if (pending_.size() >= kFlushSize) Flush();
 }
 

@@ -32,6 +32,7 @@ class PageFile final : public TextOutput {
 
   void Open(const std::string& path) override;
   void WriteLine(std::string_view utf8Line) override;
+  void WriteLines(const FixedLines& block) override;
   void Close() override;
 
  private:

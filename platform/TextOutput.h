@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FixedLines.h"
+
 namespace voskel {
 
 // Sequential text output to one file. Every line is converted from UTF-8 to
@@ -15,6 +17,10 @@ class TextOutput {
   // Begins a new content for path; a file of that name is replaced.
   virtual void Open(const std::string& path) = 0;
   virtual void WriteLine(std::string_view utf8Line) = 0;
+  // Writes each line of a fixed block; an output may convert the block once.
+  virtual void WriteLines(const FixedLines& block) {
+    for (const std::string_view line : block.Lines()) WriteLine(line);
+  }
   // The file is complete on return. Output that is never closed leaves an
   // existing file as it was.
   virtual void Close() = 0;
