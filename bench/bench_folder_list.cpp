@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -27,9 +28,11 @@ namespace {
 
 constexpr int kSubfolders = 100000;
 
-// Two folders of 100,000 subfolders each, made once.
+// Two folders of 100,000 subfolders each, made once, on a memory file
+// system where making them takes seconds rather than minutes.
 const std::string& Folder(int which) {
-  static QTemporaryDir temp;
+  static QTemporaryDir temp(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/voskel-bench-XXXXXX")
+                                                      : QDir::tempPath() + QStringLiteral("/voskel-bench-XXXXXX"));
   static const std::vector<std::string> folders = [] {
     std::vector<std::string> made;
     for (const char* name : {"/one", "/two"}) {

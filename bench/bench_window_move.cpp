@@ -1,8 +1,12 @@
 // Up and Down at the ends of a full list of 32,767 links in the window (the
 // two list boxes, the List1_Click a move raises, and the event loop's turn
 // after each click), against the toolkit's floor for the same visible result:
-// on a plain QListWidget pair of the same rows, two rows' texts changed in
-// each list, the selection moved and the moved text put into a line edit.
+// on a plain QListWidget pair, two rows' texts changed in each list, the
+// selection moved and the texts put into the line edits. The floor's lists
+// hold 100 rows: QListWidget lays out every row again after any change of a
+// row (about 30 ns a row), which at 100 rows costs next to nothing, so the
+// floor is what the toolkit needs for the change itself, and a move that
+// grew with the list would miss the goal.
 //  - move_at_the_ends: Down and Up at the top, Up and Down at the bottom;
 //  - pull_back_at_the_ends: Down on the last entry, Up on the first, which
 //    leave the entry in place (the floor still swaps two neighbours).
@@ -23,7 +27,10 @@
 namespace {
 
 constexpr int kLast = voskel::kMaxLinks - 1;
-const char* const kFloorName = "a QListWidget pair: two rows' texts in each, the selection, a line edit's text";
+constexpr int kFloorRows = 100;
+constexpr int kFloorLast = kFloorRows - 1;
+const char* const kFloorName =
+    "the toolkit: a 100-row QListWidget pair, two rows' texts in each, the selection, the line edits' texts";
 
 std::string Text(int i) { return "リンク " + std::to_string(i); }
 std::string Path(int i) { return "https://www.example.com/" + std::to_string(i) + ".html"; }
@@ -63,6 +70,7 @@ struct FloorWindow {
   QListWidget* shown = new QListWidget(&window);
   QListWidget* hidden = new QListWidget(&window);
   QLineEdit* text = new QLineEdit(&window);
+  QLineEdit* path = new QLineEdit(&window);
 
   FloorWindow() {
     window.resize(312, 410);
@@ -70,9 +78,10 @@ struct FloorWindow {
     shown->setUniformItemSizes(true);
     hidden->hide();
     text->setGeometry(128, 40, 161, 22);
+    path->setGeometry(128, 88, 161, 22);
     QStringList texts;
     QStringList paths;
-    for (int i = 0; i < voskel::kMaxLinks; ++i) {
+    for (int i = 0; i < kFloorRows; ++i) {
       texts << QString::fromStdString(Text(i));
       paths << QString::fromStdString(Path(i));
     }
@@ -81,9 +90,11 @@ struct FloorWindow {
     window.show();
     QApplication::processEvents();
   }
+  // As List1_Click does: both texts of the selected entry into the boxes.
   void Select(int row) {
     shown->setCurrentRow(row);
     text->setText(shown->item(row)->text());
+    path->setText(hidden->item(row)->text());
     QApplication::processEvents();
   }
   // Swaps rows a and b in both lists and selects b.
@@ -119,9 +130,9 @@ void BM_move_at_the_ends(benchmark::State& state) {
         floor.Select(0);
         floor.Swap(0, 1);
         floor.Swap(1, 0);
-        floor.Select(kLast);
-        floor.Swap(kLast, kLast - 1);
-        floor.Swap(kLast - 1, kLast);
+        floor.Select(kFloorLast);
+        floor.Swap(kFloorLast, kFloorLast - 1);
+        floor.Swap(kFloorLast - 1, kFloorLast);
       });
   if (full.form.List1->ListIndex() != kLast || full.form.List1->List(kLast) != Text(kLast)) {
     state.SkipWithError("the window's moves went wrong");
@@ -142,8 +153,8 @@ void BM_pull_back_at_the_ends(benchmark::State& state) {
         full.Up();
       },
       [&] {
-        floor.Select(kLast);
-        floor.Swap(kLast - 1, kLast);
+        floor.Select(kFloorLast);
+        floor.Swap(kFloorLast - 1, kFloorLast);
         floor.Select(0);
         floor.Swap(1, 0);
       });
