@@ -55,6 +55,7 @@ QRect UniformRowsView::visualRect(const QModelIndex& index) const {
 
 void UniformRowsView::scrollTo(const QModelIndex& index, ScrollHint hint) {
   if (!index.isValid() || index.parent() != rootIndex()) return;
+  updateGeometries();  // rows added since the last layout widen the scroll range
   const int row = index.row();
   const int first = verticalScrollBar()->value();
   const int visible = VisibleRows();
@@ -87,11 +88,48 @@ QModelIndex UniformRowsView::indexAt(const QPoint& point) const {
 }
 
 // Nothing to lay out: the rows' places follow from their numbers. Only the
-// scroll range and the height of a row (the first row may have changed) are
-// brought up to date.
+// scroll range is brought up to date, and only the rows that moved are
+// painted again (an Add below the rows shown paints none of them).
 void UniformRowsView::doItemsLayout() {
-  rowHeight_ = 0;
-  QAbstractItemView::doItemsLayout();
+  updateGeometries();
+  if (changedFrom_ < 0) return;
+  if (changedFrom_ == 0) {
+    viewport()->update();
+  } else {
+    const int top = visualRect(IndexOfRow(changedFrom_)).top();
+    if (top < viewport()->height()) viewport()->update(0, std::max(0, top), viewport()->width(), viewport()->height());
+  }
+  changedFrom_ = -1;
+}
+
+void UniformRowsView::reset() {
+  ChangedFrom(0);
+  QListView::reset();
+}
+
+// QAbstractItemView leaves the changed rows to a pending layout, which here
+// paints only the rows that moved: they are painted again here.
+void UniformRowsView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                  const QList<int>& roles) {
+  QListView::dataChanged(topLeft, bottomRight, roles);
+  if (topLeft.isValid() && bottomRight.isValid() && topLeft.parent() == rootIndex()) {
+    viewport()->update(visualRect(IndexOfRow(topLeft.row())).united(visualRect(IndexOfRow(bottomRight.row()))));
+  }
+}
+
+void UniformRowsView::ChangedFrom(int row) {
+  if (row <= 0) rowHeight_ = 0;
+  changedFrom_ = changedFrom_ < 0 ? std::max(0, row) : std::min(changedFrom_, std::max(0, row));
+}
+
+void UniformRowsView::rowsInserted(const QModelIndex& parent, int start, int end) {
+  if (parent == rootIndex()) ChangedFrom(start);
+  QListView::rowsInserted(parent, start, end);
+}
+
+void UniformRowsView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+  if (parent == rootIndex()) ChangedFrom(start);
+  QListView::rowsAboutToBeRemoved(parent, start, end);
 }
 
 void UniformRowsView::updateGeometries() {
@@ -133,7 +171,7 @@ void UniformRowsView::paintEvent(QPaintEvent* event) {
 }
 
 void UniformRowsView::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) rowHeight_ = 0;
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) ChangedFrom(0);
   QListView::changeEvent(event);
 }
 

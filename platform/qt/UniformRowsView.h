@@ -19,12 +19,17 @@ class UniformRowsView : public QListView {
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
   QModelIndex indexAt(const QPoint& point) const override;
   void doItemsLayout() override;
+  void reset() override;
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                   const QList<int>& roles = QList<int>()) override;
 
   // The rows that show whole in the viewport, at least one.
   int VisibleRows() const;
 
  protected:
   void updateGeometries() override;
+  void rowsInserted(const QModelIndex& parent, int start, int end) override;
+  void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
@@ -43,8 +48,12 @@ class UniformRowsView : public QListView {
  private:
   // The row under viewport coordinate y, which may lie outside the rows.
   int RowAtY(int y) const;
+  // Rows from row down have moved or changed: paint them again at the next
+  // layout, and measure the rows' height again when the first one changed.
+  void ChangedFrom(int row);
 
   mutable int rowHeight_ = 0;  // 0 until measured again
+  int changedFrom_ = 0;        // the first row to paint again at the next layout; -1 for none
 };
 
 }  // namespace voskel

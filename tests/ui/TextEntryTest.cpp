@@ -1,7 +1,10 @@
 // The enable rules of Add and Generate, Enter in the boxes, the whole
 // keyboard path to a page, and the folder list following the keyboard.
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QtTest>
+#include <filesystem>
 #include <functional>
 
 #include "model/LinkList.h"
@@ -248,6 +251,56 @@ class TextEntryTest : public QObject {
     QCOMPARE(f.form->Dir1->Path(), tree.Path());
     QVERIFY(f.programEnd.statuses.empty());
     QCOMPARE(f.form->List1->ListCount(), 1);
+  }
+
+  // More subfolders than a 16-bit number counts: every one is numbered from
+  // 0 and the last opens from the keyboard.
+  void aFolderOfMoreThan32767SubfoldersOpensToTheLast() {
+    constexpr int kSubfolders = 33000;
+    // On a memory file system where there is one: making them is then quick.
+    QTemporaryDir big(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/voskel-test-XXXXXX")
+                                                                 : QDir::tempPath() + QStringLiteral("/voskel-test-XXXXXX"));
+    const std::string root = big.path().toStdString();
+    const auto name = [](int i) { return QStringLiteral("d%1").arg(i, 5, 10, QLatin1Char('0')).toStdString(); };
+    for (int i = 0; i < kSubfolders; ++i) QVERIFY(mkdir((root + "/" + name(i)).c_str(), 0755) == 0);
+    FormFixture f;
+    f.form->Dir1->SetPath(root);
+
+    QCOMPARE(f.form->Dir1->ListCount(), kSubfolders);
+    QCOMPARE(f.form->Dir1->List(-1), root);
+    for (int i : {0, 32767, 32768, kSubfolders - 1}) QCOMPARE(f.form->Dir1->List(i), root + "/" + name(i));
+    QCOMPARE(f.form->Dir1->List(kSubfolders), std::string());
+
+    f.form->Dir1->SetListIndex(kSubfolders - 1);
+    QCOMPARE(f.form->Dir1->ListIndex(), kSubfolders - 1);
+    f.form->Dir1->setFocus();
+    FormFixture::Key(f.form->Dir1, Qt::Key_Shift);  // opens the highlighted entry
+    QCOMPARE(f.form->Dir1->Path(), root + "/" + name(kSubfolders - 1));
+    QCOMPARE(f.form->Dir1->ListIndex(), -1);
+    QVERIFY(f.messages.shown.empty());
+  }
+
+  // A folder opened through a symbolic link keeps the path the user took,
+  // and the page is written there.
+  void aSymbolicLinkStaysInThePathTheUserTook() {
+    FormFixture f;
+    Tree tree;
+    std::filesystem::create_directory_symlink(tree.Path("Alpha"), tree.Path("link"));
+    f.form->Dir1->SetPath(tree.Path());
+    QCOMPARE(f.form->Dir1->List(2), tree.Path("link"));  // Alpha, beta, link
+    f.form->Dir1->SetListIndex(2);
+    f.form->Dir1->setFocus();
+    FormFixture::Key(f.form->Dir1, Qt::Key_Shift);
+
+    QCOMPARE(f.form->Dir1->Path(), tree.Path("link"));
+    QCOMPARE(f.form->Dir1->List(0), tree.Path("link/a1"));
+    QCOMPARE(f.form->Dir1->List(-2), tree.Path());
+
+    f.AddLink(QStringLiteral("A"), QStringLiteral("a"));
+    f.form->Text3->SetText("desk");
+    FormFixture::Click(f.form->Command1);
+    QVERIFY(QFile::exists(QString::fromStdString(tree.Path("Alpha/desk.html"))));
+    QCOMPARE(f.form->Dir1->Path(), tree.Path("link"));
   }
 };
 

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -184,6 +187,54 @@ class FolderListTest : public QObject {
       QVERIFY(failure.Description().find(target) != std::string::npos);
     }
     QVERIFY(Take(list) == before);
+  }
+
+  void aSymbolicLinkStaysAsNamed() {
+    Tree tree;
+    fs::create_directory_symlink(tree.At("Alpha"), tree.At("link"));
+    FolderList list;
+    list.SetPath(tree.At("link/./One/.."));
+    CheckEntries(list, tree.At("link"), {"One", "Two"});
+  }
+
+  // Opening the folder shown again reads it again only when it may have
+  // changed: another modification time or another folder in its place.
+  void reopeningReadsAgainOnlyAChangedFolder_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("readAgain");
+    QTest::newRow("a subfolder added") << QStringLiteral("add") << true;
+    QTest::newRow("another folder in its place, same time") << QStringLiteral("replace") << true;
+    QTest::newRow("a subfolder added, the time put back") << QStringLiteral("add, time back") << false;
+  }
+
+  void reopeningReadsAgainOnlyAChangedFolder() {
+    QFETCH(QString, change);
+    QFETCH(bool, readAgain);
+    Tree tree;
+    const std::string folder = tree.At("Alpha");
+    FolderList list;
+    list.SetPath(folder);
+    struct stat before {};
+    QCOMPARE(stat(folder.c_str(), &before), 0);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+
+    if (change == QStringLiteral("replace")) {
+      fs::create_directories(tree.At("Other/Three"));
+      QCOMPARE(utimensat(AT_FDCWD, tree.At("Other").c_str(), times, 0), 0);
+      fs::remove_all(folder);
+      fs::rename(tree.At("Other"), folder);
+    } else {
+      fs::create_directory(tree.At("Alpha/Three"));
+      if (change == QStringLiteral("add, time back")) QCOMPARE(utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+    }
+    list.SetListIndex(0);
+    list.SetPath(folder);
+
+    const std::vector<std::string> asRead{"One", "Two"};
+    const std::vector<std::string> changed =
+        change == QStringLiteral("replace") ? std::vector<std::string>{"Three"}
+                                            : std::vector<std::string>{"One", "Three", "Two"};
+    CheckEntries(list, folder, readAgain ? changed : asRead);
   }
 
   void listIndexOutsideTheEntriesIsRejected() {
