@@ -149,6 +149,66 @@ class ListBoxTest : public QObject {
     QCOMPARE(clicks, 0);
   }
 
+  void setListReplacesATextInPlace_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("the selected row") << 1 << true << Strings({"a", "n", "c"});
+    QTest::newRow("the first row") << 0 << true << Strings({"n", "b", "c"});
+    QTest::newRow("the last row") << 2 << true << Strings({"a", "b", "n"});
+    QTest::newRow("negative") << -1 << false << kAbc;
+    QTest::newRow("past the end") << 3 << false << kAbc;
+  }
+
+  // The selection stays on its row and nothing is raised.
+  void setListReplacesATextInPlace() {
+    QFETCH(int, index);
+    QFETCH(bool, accepted);
+    QFETCH(QStringList, rows);
+    ListBox list;
+    for (const QString& row : kAbc) list.AddItem(row.toStdString());
+    list.SetListIndex(1);
+    int clicks = 0;
+    list.OnClick([&] { ++clicks; });
+
+    try {
+      const std::string replaced = list.SetList(static_cast<std::int16_t>(index), "n");
+      QVERIFY(accepted);
+      QCOMPARE(QString::fromStdString(replaced), kAbc[index]);
+    } catch (const Failure& failure) {
+      QVERIFY(!accepted);
+      QCOMPARE(failure.Number(), std::int16_t{5});
+    }
+    QCOMPARE(Rows(list), rows);
+    QCOMPARE(list.ListIndex(), 1);
+    QCOMPARE(voskel::test::SelectedRows(list).size(), 1);
+    QCOMPARE(clicks, 0);
+  }
+
+  // Rows far down a long list are shown where a click finds them.
+  void aLongListShowsTheSelectionWhereAClickFindsIt() {
+    QStringList rows;
+    for (int i = 0; i < 1000; ++i) rows << QString::number(i);
+    Window window(rows);
+    QVERIFY(window.Activate());
+
+    window.list->SetListIndex(900);
+    const QRect shown = voskel::test::RowRect(*window.list, 900);
+    QVERIFY(window.list->viewport()->rect().contains(shown));
+    QCOMPARE(window.list->indexAt(shown.center()).row(), 900);
+
+    window.ClickRow(901);
+    QCOMPARE(window.list->ListIndex(), 901);
+    window.list->AddItem("1000");  // an Add at the end keeps what is shown
+    QCOMPARE(voskel::test::RowRect(*window.list, 901), shown.translated(0, shown.height()));
+
+    QTest::keyClick(window.list, Qt::Key_End);
+    QCOMPARE(window.list->ListIndex(), 1000);
+    QVERIFY(window.list->viewport()->rect().contains(voskel::test::RowRect(*window.list, 1000)));
+    QCOMPARE(window.indexAtClick, (std::vector<std::int16_t>{900, 901, 1000}));
+  }
+
   void setListIndexRaisesClickBeforeReturning() {
     ListBox list;
     for (const QString& row : kAbc) list.AddItem(row.toStdString());
