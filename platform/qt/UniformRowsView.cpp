@@ -1,6 +1,7 @@
 #include "platform/qt/UniformRowsView.h"
 
 #include <QAbstractItemDelegate>
+#include <QAccessible>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -168,6 +169,32 @@ void UniformRowsView::paintEvent(QPaintEvent* event) {
     if (focus && index == current) option.state |= QStyle::State_HasFocus;
     itemDelegateForIndex(index)->paint(&painter, option, index);
   }
+}
+
+// QListView tells screen readers which row changed by its own layout, which
+// this view does not keep: a row's number is its place.
+void UniformRowsView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(current.row());
+    QAccessible::updateAccessibility(&event);
+  }
+  QAbstractItemView::currentChanged(current, previous);
+}
+
+void UniformRowsView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+  if (QAccessible::isActive()) {
+    const auto tell = [this](const QItemSelection& rows, QAccessible::Event kind) {
+      const QModelIndex first = rows.indexes().value(0);
+      if (!first.isValid()) return;
+      QAccessibleEvent event(this, kind);
+      event.setChild(first.row());
+      QAccessible::updateAccessibility(&event);
+    };
+    tell(selected, QAccessible::SelectionAdd);
+    tell(deselected, QAccessible::SelectionRemove);
+  }
+  QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 void UniformRowsView::changeEvent(QEvent* event) {
