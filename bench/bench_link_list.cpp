@@ -1,14 +1,15 @@
 // The link list as the user drives it: Adds through the window (Text1,
 // Text2, the Add button, and the event loop's turn after each click, which
-// lays out and paints the list) up to the full 32,767 links.
-//  - add_cost_at_the_end: an Add at the end of a full fill against an Add at
-//    its start (the median of the last 1,000 against the first 1,000);
+// lays out and paints the list).
+//  - add_cost_at_the_end: the last 1,000 Adds of a full fill (to 32,767
+//    links) against the first 1,000, paired Add by Add in two windows;
 //  - memory_per_link: the heap the window's two list boxes hold per link
 //    against a std::vector of string pairs holding the same texts.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <QApplication>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,45 +33,41 @@ std::size_t HeapInUse() {
   return info.uordblks + info.hblkhd;
 }
 
-void BM_add_cost_at_the_end(benchmark::State& state) {
-  voskel::bench::EnsureApplication();
-  std::vector<double> first;
-  std::vector<double> last;
-  double fillUs = 0;
-  double bytesPerLink = 0;
-  for (auto _ : state) {
-    voskel::bench::SilentMessageBox box;
-    voskel::bench::NoProgramEnd end;
-    voskel::Form1 form(box, end);
+struct Window {
+  voskel::bench::SilentMessageBox box;
+  voskel::bench::NoProgramEnd end;
+  voskel::Form1 form{box, end};
+  int links = 0;
+
+  Window() {
     form.Start();
     QApplication::processEvents();
-    const std::size_t heapBefore = HeapInUse();
-    const double fillStart = voskel::bench::ThreadCpuMicroseconds();
-    for (int i = 0; i < kLinks; ++i) {
-      const std::string text = Text(i);
-      const std::string path = Path(i);
-      auto add = [&] {
-        form.Text1->SetText(text);
-        form.Text2->SetText(path);
-        form.Command3->click();
-        QApplication::processEvents();
-      };
-      const double us = voskel::bench::CpuMicrosecondsOf(add);
-      if (i < kSample) first.push_back(us);
-      if (i >= kLinks - kSample) last.push_back(us);
-    }
-    fillUs = voskel::bench::ThreadCpuMicroseconds() - fillStart;
-    bytesPerLink = static_cast<double>(HeapInUse() - heapBefore) / kLinks;
-    if (form.List2->ListCount() != kLinks) state.SkipWithError("the window did not take every link");
   }
-  const double firstUs = voskel::bench::Median(first);
-  const double lastUs = voskel::bench::Median(last);
-  voskel::bench::Report(state, "an Add at the start of the fill (median of the first 1,000)", 1.5, lastUs,
-                        firstUs, lastUs / firstUs);
-  state.counters["fill_s"] = fillUs / 1e6;
-  state.counters["heap_per_link"] = bytesPerLink;
+  // One Add as the user makes it.
+  void Add() {
+    form.Text1->SetText(Text(links));
+    form.Text2->SetText(Path(links));
+    form.Command3->click();
+    QApplication::processEvents();
+    ++links;
+  }
+};
+
+void BM_add_cost_at_the_end(benchmark::State& state) {
+  voskel::bench::EnsureApplication();
+  Window start;
+  Window end;
+  // The fill up to its last 1,000 Adds, straight into the list boxes.
+  for (; end.links < kLinks - kSample; ++end.links) {
+    end.form.List1->AddItem(Text(end.links));
+    end.form.List2->AddItem(Path(end.links));
+  }
+  QApplication::processEvents();
+  voskel::bench::RunPaired(
+      state, "an Add at the start of a fill (the first 1,000)", 1.5, [&] { end.Add(); }, [&] { start.Add(); });
+  if (end.form.List2->ListCount() != kLinks) state.SkipWithError("the window did not take every link");
 }
-BENCHMARK(BM_add_cost_at_the_end)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_add_cost_at_the_end)->Unit(benchmark::kMicrosecond)->Iterations(kSample);
 
 // The heap of the window's two list boxes per link, filled as the window
 // fills them, against a vector of string pairs with the same texts.
