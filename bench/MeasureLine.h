@@ -10,8 +10,8 @@ namespace voskel::bench {
 // Returns whether the goal is met.
 inline bool PrintMeasure(const std::string& name, double ratio, const std::string& floor, double goal) {
   const bool met = ratio <= goal;
-  std::printf("measure %s: ratio %.3f against %s, goal <= %.2f, %s\n", name.c_str(), ratio, floor.c_str(), goal,
-              met ? "met" : "MISSED");
+  std::printf("measure %s: ratio %.3f against %s, goal <= %.2f, %s\n", name.c_str(), ratio, floor.c_str(),
+              goal, met ? "met" : "MISSED");
   return met;
 }
 

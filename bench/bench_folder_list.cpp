@@ -31,8 +31,9 @@ constexpr int kSubfolders = 100000;
 // Two folders of 100,000 subfolders each, made once, on a memory file
 // system where making them takes seconds rather than minutes.
 const std::string& Folder(int which) {
-  static QTemporaryDir temp(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/voskel-bench-XXXXXX")
-                                                      : QDir::tempPath() + QStringLiteral("/voskel-bench-XXXXXX"));
+  static QTemporaryDir temp(QDir(QStringLiteral("/dev/shm")).exists()
+                                ? QStringLiteral("/dev/shm/voskel-bench-XXXXXX")
+                                : QDir::tempPath() + QStringLiteral("/voskel-bench-XXXXXX"));
   static const std::vector<std::string> folders = [] {
     std::vector<std::string> made;
     for (const char* name : {"/one", "/two"}) {
@@ -94,7 +95,8 @@ void BM_folder_refill_100000(benchmark::State& state) {
       [&] { ReadAndSort(Folder(next)); });
   // The count's own type, which was 16 bits before it could hold this many.
   using Count = decltype(list->ListCount());
-  if (list->ListCount() != static_cast<Count>(kSubfolders)) state.SkipWithError("the list does not hold every subfolder");
+  if (list->ListCount() != static_cast<Count>(kSubfolders))
+    state.SkipWithError("the list does not hold every subfolder");
 }
 BENCHMARK(BM_folder_refill_100000)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -64,7 +64,8 @@ void BM_add_cost_at_the_end(benchmark::State& state) {
   }
   QApplication::processEvents();
   voskel::bench::RunPaired(
-      state, "an Add at the start of a fill (the first 1,000)", 1.5, [&] { end.Add(); }, [&] { start.Add(); });
+      state, "an Add at the start of a fill (the first 1,000)", 1.5, [&] { end.Add(); },
+      [&] { start.Add(); });
   if (end.form.List2->ListCount() != kLinks) state.SkipWithError("the window did not take every link");
 }
 BENCHMARK(BM_add_cost_at_the_end)->Unit(benchmark::kMicrosecond)->Iterations(kSample);

@@ -144,9 +144,7 @@ void BM_page_write_on_disk(benchmark::State& state) {
 }
 BENCHMARK(BM_page_write_on_disk)->Unit(benchmark::kMicrosecond);
 
-void BM_page_write_on_tmpfs(benchmark::State& state) {
-  WritePage35(state, "/dev/shm", true, 1.2);
-}
+void BM_page_write_on_tmpfs(benchmark::State& state) { WritePage35(state, "/dev/shm", true, 1.2); }
 BENCHMARK(BM_page_write_on_tmpfs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

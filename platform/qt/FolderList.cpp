@@ -276,9 +276,7 @@ std::string FolderList::List(int number) const {
   return path;
 }
 
-int FolderList::ListCount() const {
-  return currentRow_ >= 0 ? entries_->rowCount() - currentRow_ - 1 : 0;
-}
+int FolderList::ListCount() const { return currentRow_ >= 0 ? entries_->rowCount() - currentRow_ - 1 : 0; }
 
 void FolderList::Highlight(int row) {
   const QModelIndex index = IndexOfRow(row);

@@ -35,7 +35,9 @@ class FolderListing {
     std::uint16_t keyLength;
   };
   std::string_view NameOf(const Entry& e) const { return {chars_.data() + e.offset, e.nameLength}; }
-  std::string_view KeyOf(const Entry& e) const { return {chars_.data() + e.offset + e.nameLength, e.keyLength}; }
+  std::string_view KeyOf(const Entry& e) const {
+    return {chars_.data() + e.offset + e.nameLength, e.keyLength};
+  }
 
   std::string chars_;
   std::vector<Entry> entries_;

@@ -98,7 +98,8 @@ void UniformRowsView::doItemsLayout() {
     viewport()->update();
   } else {
     const int top = visualRect(IndexOfRow(changedFrom_)).top();
-    if (top < viewport()->height()) viewport()->update(0, std::max(0, top), viewport()->width(), viewport()->height());
+    if (top < viewport()->height())
+      viewport()->update(0, std::max(0, top), viewport()->width(), viewport()->height());
   }
   changedFrom_ = -1;
 }
@@ -114,7 +115,8 @@ void UniformRowsView::dataChanged(const QModelIndex& topLeft, const QModelIndex&
                                   const QList<int>& roles) {
   QListView::dataChanged(topLeft, bottomRight, roles);
   if (topLeft.isValid() && bottomRight.isValid() && topLeft.parent() == rootIndex()) {
-    viewport()->update(visualRect(IndexOfRow(topLeft.row())).united(visualRect(IndexOfRow(bottomRight.row()))));
+    viewport()->update(
+        visualRect(IndexOfRow(topLeft.row())).united(visualRect(IndexOfRow(bottomRight.row()))));
   }
 }
 
@@ -160,7 +162,8 @@ void UniformRowsView::paintEvent(QPaintEvent* event) {
     const QModelIndex index = IndexOfRow(row);
     option.rect = visualRect(index);
     option.state = state;
-    if (selectionModel() != nullptr && selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
+    if (selectionModel() != nullptr && selectionModel()->isSelected(index))
+      option.state |= QStyle::State_Selected;
     if (enabled) {
       const bool itemEnabled = model()->flags(index).testFlag(Qt::ItemIsEnabled);
       option.state.setFlag(QStyle::State_Enabled, itemEnabled);
@@ -207,7 +210,8 @@ void UniformRowsView::scrollContentsBy(int /*dx*/, int /*dy*/) { viewport()->upd
 
 QSize UniformRowsView::viewportSizeHint() const {
   const long long height = static_cast<long long>(RowCount()) * RowHeight();
-  return {viewport()->width(), static_cast<int>(std::min<long long>(height, std::numeric_limits<int>::max()))};
+  return {viewport()->width(),
+          static_cast<int>(std::min<long long>(height, std::numeric_limits<int>::max()))};
 }
 
 QModelIndex UniformRowsView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers /*modifiers*/) {

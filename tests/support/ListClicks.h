@@ -9,9 +9,13 @@ namespace voskel::test {
 // texts, the current row and the selected rows.
 inline QModelIndex RowIndex(const QAbstractItemView& list, int row) { return list.model()->index(row, 0); }
 inline int RowCount(const QAbstractItemView& list) { return list.model()->rowCount(); }
-inline QString RowText(const QAbstractItemView& list, int row) { return RowIndex(list, row).data().toString(); }
+inline QString RowText(const QAbstractItemView& list, int row) {
+  return RowIndex(list, row).data().toString();
+}
 inline int CurrentRow(const QAbstractItemView& list) { return list.currentIndex().row(); }
-inline QModelIndexList SelectedRows(const QAbstractItemView& list) { return list.selectionModel()->selectedRows(); }
+inline QModelIndexList SelectedRows(const QAbstractItemView& list) {
+  return list.selectionModel()->selectedRows();
+}
 inline bool IsSelected(const QAbstractItemView& list, int row) {
   return list.selectionModel()->isSelected(RowIndex(list, row));
 }

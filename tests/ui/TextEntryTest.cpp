@@ -258,10 +258,13 @@ class TextEntryTest : public QObject {
   void aFolderOfMoreThan32767SubfoldersOpensToTheLast() {
     constexpr int kSubfolders = 33000;
     // On a memory file system where there is one: making them is then quick.
-    QTemporaryDir big(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/voskel-test-XXXXXX")
-                                                                 : QDir::tempPath() + QStringLiteral("/voskel-test-XXXXXX"));
+    QTemporaryDir big(QDir(QStringLiteral("/dev/shm")).exists()
+                          ? QStringLiteral("/dev/shm/voskel-test-XXXXXX")
+                          : QDir::tempPath() + QStringLiteral("/voskel-test-XXXXXX"));
     const std::string root = big.path().toStdString();
-    const auto name = [](int i) { return QStringLiteral("d%1").arg(i, 5, 10, QLatin1Char('0')).toStdString(); };
+    const auto name = [](int i) {
+      return QStringLiteral("d%1").arg(i, 5, 10, QLatin1Char('0')).toStdString();
+    };
     for (int i = 0; i < kSubfolders; ++i) QVERIFY(mkdir((root + "/" + name(i)).c_str(), 0755) == 0);
     FormFixture f;
     f.form->Dir1->SetPath(root);

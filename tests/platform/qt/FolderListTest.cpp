@@ -113,9 +113,7 @@ struct Window {
     widget.show();
   }
 
-  QPoint CentreOf(int row) const {
-    return list->viewport()->mapTo(&widget, RowRect(*list, row).center());
-  }
+  QPoint CentreOf(int row) const { return list->viewport()->mapTo(&widget, RowRect(*list, row).center()); }
 };
 
 }  // namespace
@@ -225,15 +223,16 @@ class FolderListTest : public QObject {
       fs::rename(tree.At("Other"), folder);
     } else {
       fs::create_directory(tree.At("Alpha/Three"));
-      if (change == QStringLiteral("add, time back")) QCOMPARE(utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+      if (change == QStringLiteral("add, time back"))
+        QCOMPARE(utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
     }
     list.SetListIndex(0);
     list.SetPath(folder);
 
     const std::vector<std::string> asRead{"One", "Two"};
-    const std::vector<std::string> changed =
-        change == QStringLiteral("replace") ? std::vector<std::string>{"Three"}
-                                            : std::vector<std::string>{"One", "Three", "Two"};
+    const std::vector<std::string> changed = change == QStringLiteral("replace")
+                                                 ? std::vector<std::string>{"Three"}
+                                                 : std::vector<std::string>{"One", "Three", "Two"};
     CheckEntries(list, folder, readAgain ? changed : asRead);
   }
 
