@@ -10,6 +10,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 #include "ui/ControlTable.h"
+#include "ui/WindowIcon.h"
 
 namespace voskel {
 
@@ -38,6 +39,7 @@ Form1::Form1(MessageBox& messages, ProgramEnd& programEnd)
       linkPaths_(*List2),
       links_(displayTexts_, linkPaths_) {
   SetCaption("voskel");
+  setWindowIcon(WindowIcon());
   SetClientSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
   NameForScreenReaders();
   ConnectHandlers();
