@@ -64,7 +64,7 @@ HOME="$WORK/home" xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
   "$1" >"$2/voskel.log" 2>&1 &
   app=$!
-  window=$(timeout 30 xdotool search --sync --limit 1 --name "^voskel\$") ||
+  window=$(timeout 30 xdotool search --sync --onlyvisible --limit 1 --name "^voskel\$") ||
     { echo "no voskel window; log: $(cat "$2/voskel.log")" >&2; kill $app 2>/dev/null; exit 1; }
   icon=$(xprop -id "$window" _NET_WM_ICON | head -c 200)
   kill $app
