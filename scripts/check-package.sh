@@ -6,16 +6,19 @@
 # in a real X server.
 #   scripts/check-package.sh [voskel_VERSION_ARCH.deb]   (builds one when none is given)
 set -euo pipefail
-cd "$(dirname "$0")/.."
 fail() { echo "check-package: FAIL: $*" >&2; exit 1; }
+[ $# -le 1 ] || fail "give at most one package"
+DEB=${1:+$(realpath "$1")}
+cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh lintian appstream desktop-file-utils
-if [ $# -eq 0 ]; then
+if [ -z "$DEB" ]; then
   make package
   set -- build/package/voskel_*.deb
+  [ $# -eq 1 ] || fail "expected one package in build/package, found: $*"
+  DEB=$(realpath "$1")
 fi
-[ $# -eq 1 ] && [ -f "$1" ] || fail "expected one package, got: $*"
-DEB=$(realpath "$1")
+[ -f "$DEB" ] || fail "no package $DEB"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 echo "=== checking $DEB"
@@ -51,6 +54,11 @@ metainfo="$ROOT/usr/share/metainfo/io.voskel.Voskel.metainfo.xml"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"
 zcat "$ROOT/usr/share/man/man1/voskel.1.gz" | grep -q "^\.TH VOSKEL 1 .*\"voskel $version\"" || fail "the man page is not of $version"
 zcat "$ROOT/usr/share/doc/voskel/changelog.gz" | head -1 | grep -q "^voskel ($version)" || fail "the changelog is not of $version"
+# A program that knows --version answers without a display; one that does
+# not yet says that it has no display (status 2).
+if printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$ROOT/usr/bin/voskel" --version 2>&1); then
+  [[ $printed == *"$version"* ]] || fail "voskel --version prints \"$printed\", not $version"
+fi
 
 echo "--- metainfo and desktop entry"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
