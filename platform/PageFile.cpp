@@ -158,7 +158,9 @@ void PageFile::WriteLine(std::string_view utf8Line) {
 void PageFile::Close() {
   if (fd_ < 0) throw std::logic_error("PageFile::Close without Open");
   Flush();
-  if (system_.Fchmod(fd_, mode_) != 0) Fail(errno);
+  // Only the file system can refuse bits on a file just made (FAT takes
+  // only some modes): it keeps its own then, as for any new file there.
+  if (system_.Fchmod(fd_, mode_) != 0 && errno != EPERM && errno != EOPNOTSUPP) Fail(errno);
   int synced = 0;
   do synced = system_.Fsync(fd_);
   while (synced != 0 && errno == EINTR);

@@ -21,7 +21,8 @@ namespace voskel {
 // replaced. An earlier page is replaced only if the user could open it for
 // writing (failure 75 otherwise). The new page gets the permission bits of
 // the one it replaces, without set-user-ID, set-group-ID and sticky bits,
-// or the usual ones (0666 less the umask) when there was none.
+// or the usual ones (0666 less the umask) when there was none, where the
+// file system takes them (FAT keeps its own).
 //
 // Every failure is thrown as Failure (see SystemFailure) after removing the
 // temporary file; a path that holds a NUL is refused with failure 52. When

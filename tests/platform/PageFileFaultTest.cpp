@@ -205,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"LastWriteDeviceError", {{Step::Write, EIO, 2}}, Outcome::Kept, EIO},
         FaultCase{"WriteInterrupted", {{Step::Write, EINTR}, {Step::Write, EINTR, 3}}, Outcome::Replaced},
         FaultCase{"NamedWriteDiskFull", {kNoAnonymousFiles, {Step::Write, ENOSPC, 2}}, Outcome::Kept, ENOSPC},
-        FaultCase{"FchmodRefused", {{Step::Fchmod, EPERM}}, Outcome::Kept, EPERM},
+        FaultCase{"FchmodRefusedByTheFileSystem", {{Step::Fchmod, EPERM}}, Outcome::Replaced},
+        FaultCase{"FchmodNotSupported", {{Step::Fchmod, EOPNOTSUPP}}, Outcome::Replaced},
         FaultCase{"FchmodDeviceError", {{Step::Fchmod, EIO}}, Outcome::Kept, EIO},
         // Syncing the file.
         FaultCase{"FsyncDeviceError", {{Step::Fsync, EIO}}, Outcome::Kept, EIO},
