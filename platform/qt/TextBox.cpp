@@ -183,6 +183,11 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
 }
 
-void TextBox::PasteFrom(QClipboard::Mode mode) { insert(OneLine(QGuiApplication::clipboard()->text(mode))); }
+void TextBox::PasteFrom(QClipboard::Mode mode) {
+  const QString line = OneLine(QGuiApplication::clipboard()->text(mode));
+  // Like Qt's own paste, nothing to paste over nothing selected is no change.
+  if (line.isEmpty() && !hasSelectedText()) return;
+  insert(line);
+}
 
 }  // namespace voskel

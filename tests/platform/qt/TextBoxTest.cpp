@@ -23,10 +23,6 @@ enum class Way { CtrlV, ShiftInsert, MenuPaste, MiddleButton, SetText, QtSetText
 
 bool IsPaste(Way way) { return way != Way::SetText && way != Way::QtSetText; }
 
-bool HoldsLineBreakOrNul(const QString& text) {
-  return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(u'\0'));
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Way)
@@ -219,8 +215,9 @@ class TextBoxTest : public QObject {
 
     QCOMPARE(box->text().size(), line.size());
     QVERIFY(box->text() == line);
-    QVERIFY(!seen.empty());
-    for (const QString& shown : seen) QVERIFY(!HoldsLineBreakOrNul(shown));
+    // Change ran once, and saw only the one line, or did not run at all
+    // when nothing changed.
+    QCOMPARE(seen, line == QStringLiteral("<>") ? std::vector<QString>{} : std::vector<QString>{line});
   }
 
   void tabMovesTheFocusWithoutKeyPress() {
