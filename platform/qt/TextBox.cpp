@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QValidator>
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -111,7 +112,8 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 
 std::string TextBox::Text() const { return FromQt(text()); }
 
-void TextBox::SetText(const std::string& text) { setText(ToQt(text)); }
+// Made one line first, so that setting what the box already shows is no change.
+void TextBox::SetText(const std::string& text) { setText(OneLine(ToQt(text))); }
 
 void TextBox::OnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
 

@@ -40,6 +40,8 @@ class TextBoxTest : public QObject {
     QCOMPARE(seen, std::vector<std::string>{"漢字 abc"});
     box.SetText("漢字 abc");
     QCOMPARE(seen.size(), std::size_t{1});
+    box.SetText("漢字 abc\r\n");  // the same line
+    QCOMPARE(seen.size(), std::size_t{1});
     box.SetText("");
     QCOMPARE(seen, (std::vector<std::string>{"漢字 abc", ""}));
   }
