@@ -133,11 +133,13 @@ bool HasAnonymousFiles(const std::string& folder) {
   return linkable;
 }
 
+// Only naming an anonymous file needs them; elsewhere the named temporary
+// file goes through the same steps.
 bool NeedsAnonymousFiles(const FaultCase& c) {
   for (const Fault& fault : c.faults) {
-    if (fault.step == Step::OpenAnonymous) return false;  // the named file serves
+    if (fault.step == Step::Link) return true;
   }
-  return true;
+  return false;
 }
 
 class PageFileFaultTest : public ::testing::TestWithParam<FaultCase> {};
