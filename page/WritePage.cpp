@@ -4,6 +4,23 @@
 #include "platform/OutputPath.h"
 
 namespace voskel {
+namespace {
+
+// Appends a text of the list as stored, except that it cannot break the
+// page's lines: CR and LF become "&#13;" and "&#10;", NUL is dropped.
+std::string& AppendListText(std::string& line, std::string_view text) {
+  constexpr std::string_view kBreaking("\r\n\0", 3);
+  for (std::size_t at = text.find_first_of(kBreaking); at != std::string_view::npos;
+       at = text.find_first_of(kBreaking)) {
+    line.append(text.substr(0, at));
+    if (text[at] == '\r') line.append("&#13;");
+    if (text[at] == '\n') line.append("&#10;");
+    text.remove_prefix(at + 1);
+  }
+  return line.append(text);
+}
+
+}  // namespace
 
 bool WritePage(const LinkList& links, const std::string& folder, const std::string& pfName,
                MessageBox& messageBox, TextOutput& output) {
@@ -23,10 +40,12 @@ bool WritePage(const LinkList& links, const std::string& folder, const std::stri
   for (std::int16_t k = 0; k < n; ++k) {
     const LinkEntry entry = links.EntryAt(k);
     for (const std::string_view opening : kLinkOpening) output.WriteLine(opening);
-    line.assign(kHrefBefore).append(entry.linkPath).append(kHrefAfter);
+    line.assign(kHrefBefore);
+    AppendListText(line, entry.linkPath).append(kHrefAfter);
     output.WriteLine(line);
     output.WriteLine({});
-    line.assign(entry.displayText)
+    line.clear();
+    AppendListText(line, entry.displayText)
         .append(kLinkClose)
         .append(k + 1 < n ? spacing->LinkSeparator : kLastLinkEnd);
     output.WriteLine(line);

@@ -14,7 +14,8 @@ namespace voskel {
 //  - a user's click, arrow key or type-ahead that changes the selection
 //    raises Click once;
 //  - RemoveItem of the selected row leaves no selection and raises nothing.
-// Down or Up with nothing selected selects row 0.
+// Down or Up with nothing selected selects row 0. A click below the last
+// row changes nothing and raises nothing.
 class ListBox : public QListWidget {
  public:
   explicit ListBox(QWidget* parent = nullptr);
