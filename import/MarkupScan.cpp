@@ -39,9 +39,11 @@ constexpr std::array<std::string_view, 33> kBlocks = {
     "dir",     "div",     "dl",    "dt",         "fieldset", "figcaption", "figure", "footer", "form",
     "h1",      "h2",      "h3",    "h4",         "h5",      "h6",      "header",  "hgroup",  "li",
     "listing", "main",    "menu",  "nav",        "ol",      "ul"};
-// Elements whose text is not markup, up to their end tag.
-constexpr std::array<std::string_view, 8> kRawText = {"iframe", "noembed", "noframes", "script",
-                                                      "style",  "textarea", "title",   "xmp"};
+// Elements no bookmarks file holds, whose content the parser reads by
+// rules of its own (raw text, foreign content, other insertion modes).
+constexpr std::array<std::string_view, 13> kUnusual = {"frameset", "iframe",   "math",     "noembed", "noframes",
+                                                        "plaintext", "script", "select",   "style",   "svg",
+                                                        "template",  "textarea", "xmp"};
 
 struct Tag {
   std::string name;  // lower case
@@ -130,13 +132,15 @@ std::size_t CommentEnd(std::string_view html, std::size_t at) {
   return std::string_view::npos;
 }
 
-// The earliest place where raw text of element `name` can end: "</name"
-// followed by a space, '/' or '>'. Returns the position of its '<'.
-std::size_t RawTextEnd(std::string_view html, std::size_t from, std::string_view name) {
+// Where the text of a <title> ends: at the first "</title" followed by a
+// space, '/' or '>' (the text in between is not markup). Returns the
+// position of its '<', or npos when the file ends first.
+std::size_t TitleEnd(std::string_view html, std::size_t from) {
+  constexpr std::string_view kName = "title";
   for (std::size_t lt = html.find("</", from); lt != std::string_view::npos; lt = html.find("</", lt + 1)) {
-    const std::size_t after = lt + 2 + name.size();
+    const std::size_t after = lt + 2 + kName.size();
     if (after >= html.size()) return std::string_view::npos;
-    if (Lowered(html.substr(lt + 2, name.size())) == name &&
+    if (Lowered(html.substr(lt + 2, kName.size())) == kName &&
         (IsSpace(html[after]) || html[after] == '/' || html[after] == '>')) {
       return lt;
     }
@@ -154,6 +158,20 @@ std::string DoctypeName(std::string_view declaration) {
   return std::string(declaration.substr(i, stop - i));
 }
 
+// The most elements one rebuild of formatting elements makes: eight rounds
+// of at most three copies and one new element.
+constexpr std::size_t kMostAdopted = 32;
+
+// How many elements the parser may make around a start tag of its own: a
+// cell without a row makes the row and the table body, a column its group,
+// an <isindex> a form with a label and two rules.
+std::size_t ImpliedParents(std::string_view name) {
+  if (name == "td" || name == "th") return 2;
+  if (name == "tr" || name == "col") return 1;
+  if (name == "isindex") return 5;
+  return 0;
+}
+
 // The stack of open elements as the parser could at most have it. It pops
 // only where the parser surely pops too, so it is never shallower than the
 // parser's, and the formatting elements on it include every one the parser
@@ -162,8 +180,18 @@ class OpenElements {
  public:
   std::size_t Depth() const { return names_.size(); }
   std::size_t Formatting() const { return formatting_; }
+  // Whether the tag may make the parser rebuild formatting elements around a
+  // block ("<b><p></b>"), which makes new elements: a formatting end tag
+  // that does not close the innermost element, or a new <a> or <nobr>
+  // while formatting elements are open.
+  bool MayAdopt(const std::string& name, bool end) const {
+    if (end) return OneOf(name, kFormatting) && Top() != name;
+    return (name == "a" || name == "nobr") && formatting_ > 0;
+  }
 
   void Start(const std::string& name) {
+    // Parents the parser makes of itself, kept open from above.
+    for (std::size_t i = ImpliedParents(name); i > 0; --i) names_.emplace_back();
     if (OneOf(name, kVoid)) return;
     // A new item ends the one before it; a block ends an open paragraph.
     if (Top() == "p" && (name == "p" || name == "dt" || name == "dd" || name == "li" || OneOf(name, kBlocks))) {
@@ -211,14 +239,15 @@ MarkupScan ScanMarkup(std::string_view html, const MarkupLimits& limits) {
   std::size_t elements = kImplied;
   std::size_t links = 0;
   bool seenContent = false;  // anything but spaces and comments
+  if (kImplied > limits.maxDepth) {
+    scan.tooDeep = true;
+    return scan;
+  }
+  constexpr std::size_t npos = std::string_view::npos;
   std::size_t i = 0;
-  const auto cutAt = [&](std::size_t at) {
-    scan.end = at;
-    scan.cut = true;
-  };
   while (i < html.size()) {
     const std::size_t lt = html.find('<', i);
-    const std::size_t textEnd = lt == std::string_view::npos ? html.size() : lt;
+    const std::size_t textEnd = lt == npos ? html.size() : lt;
     if (textEnd > i) {
       // Text: the parser reopens the formatting elements before it.
       elements += open.Formatting();
@@ -228,51 +257,66 @@ MarkupScan ScanMarkup(std::string_view html, const MarkupLimits& limits) {
       }
     }
     if (elements > limits.maxElements) {
-      cutAt(i);
+      scan.end = i;
+      scan.cut = true;
       break;
     }
-    if (lt == std::string_view::npos || lt + 1 >= html.size()) break;
+    if (lt == npos || lt + 1 >= html.size()) break;
     const char next = html[lt + 1];
     if (next == '!') {
       if (html.substr(lt).starts_with("<!--")) {
         i = CommentEnd(html, lt);
       } else {
         const std::size_t close = html.find('>', lt);
-        if (!seenContent && close != std::string_view::npos) {
-          scan.doctype = DoctypeName(html.substr(lt + 2, close - lt - 2));
-        }
+        if (!seenContent && close != npos) scan.doctype = DoctypeName(html.substr(lt + 2, close - lt - 2));
         seenContent = true;
-        i = close == std::string_view::npos ? close : close + 1;
+        i = close == npos ? close : close + 1;
       }
     } else if (next == '?' || (next == '/' && lt + 2 < html.size() && !IsAlpha(html[lt + 2]))) {
       const std::size_t close = html.find('>', lt);  // a bogus comment
-      i = close == std::string_view::npos ? close : close + 1;
+      i = close == npos ? close : close + 1;
     } else if (IsAlpha(next) || next == '/') {
       seenContent = true;
       Tag tag;
       tag.end = next == '/';
       i = ReadTag(html, lt + (tag.end ? 2 : 1), tag);
-      if (i == std::string_view::npos) break;  // cut off inside the tag: the parser drops it
+      if (i == npos) break;  // cut off inside the tag: the parser drops it
+      if (!tag.end && OneOf(std::string_view(tag.name), kUnusual)) {
+        scan.unusual = true;
+        break;
+      }
+      // "</p>" with no paragraph open makes an empty one, "</br>" a break.
+      if (!tag.end || tag.name == "p" || tag.name == "br") {
+        elements += 1 + ImpliedParents(tag.name) + open.Formatting();
+      }
+      if (open.MayAdopt(tag.name, tag.end)) elements += kMostAdopted;
+      if (!tag.end && tag.name == "a") ++links;
+      if (elements > limits.maxElements || links > limits.maxLinks) {
+        scan.end = lt;
+        scan.cut = true;
+        break;
+      }
       if (tag.end) {
+        if ((tag.name == "p" || tag.name == "br") && open.Depth() + kImplied + 1 > limits.maxDepth) {
+          scan.tooDeep = true;
+          break;
+        }
         open.End(tag.name);
         continue;
       }
-      elements += 1 + open.Formatting();
-      if (tag.name == "a") ++links;
-      if (elements > limits.maxElements || links > limits.maxLinks) {
-        cutAt(lt);
+      if (scan.charset.empty()) scan.charset = tag.charset;
+      // A void element, or one made for "</p>" or "</br>", stands one below
+      // the open ones for a moment.
+      if (open.Depth() + kImplied + 1 > limits.maxDepth) {
+        scan.tooDeep = true;
         break;
       }
-      if (scan.charset.empty()) scan.charset = tag.charset;
       open.Start(tag.name);
       if (open.Depth() + kImplied > limits.maxDepth) {
         scan.tooDeep = true;
         break;
       }
-      if (tag.name == "plaintext") break;  // the rest is text
-      if (OneOf(std::string_view(tag.name), kRawText)) {
-        i = RawTextEnd(html, i, tag.name);
-      }
+      if (tag.name == "title") i = TitleEnd(html, i);
     } else {
       seenContent = true;
       i = lt + 1;  // a '<' that opens nothing

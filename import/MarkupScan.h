@@ -24,6 +24,9 @@ struct MarkupScan {
   // The charset a <meta> declares, as written; empty when none does.
   std::string charset;
   bool tooDeep = false;
+  // An element no bookmarks file holds, whose content the parser reads by
+  // rules the scan does not follow (<script>, <select>, <svg> ...).
+  bool unusual = false;
   // The parser is to see only bytes [0, end): the rest would take it past
   // maxElements or maxLinks. end == the size when nothing is cut.
   std::size_t end = 0;

@@ -90,7 +90,7 @@ BookmarkLinks ReadBookmarks(std::string_view bytes) {
   BookmarkLinks bookmarks;
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   const MarkupScan scan = ScanMarkup(bytes);
-  if (Lowered(scan.doctype) != "netscape-bookmark-file-1") return bookmarks;
+  if (Lowered(scan.doctype) != "netscape-bookmark-file-1" || scan.unusual) return bookmarks;
   if (scan.tooDeep) {
     bookmarks.result = BookmarkLinks::Result::TooDeep;
     return bookmarks;
