@@ -24,7 +24,8 @@ std::string Bookmarks(int links) {
   for (int i = 0; i < links; ++i) {
     if (i % 50 == 0) {
       if (i > 0) html += "    </DL><p>\n";
-      html += "    <DT><H3 ADD_DATE=\"1700000000\">フォルダー " + std::to_string(i / 50) + " &amp; more</H3>\n";
+      html +=
+          "    <DT><H3 ADD_DATE=\"1700000000\">フォルダー " + std::to_string(i / 50) + " &amp; more</H3>\n";
       html += "    <DL><p>\n";
     }
     html += "        <DT><A HREF=\"https://www.example.com/path/" + std::to_string(i) +

@@ -24,26 +24,25 @@ bool OneOf(std::string_view name, const std::array<std::string_view, N>& names) 
 
 // Elements that never hold anything.
 constexpr std::array<std::string_view, 19> kVoid = {
-    "area", "base", "basefont", "bgsound", "br",    "col",   "embed", "frame", "hr",  "image",
-    "img",  "input", "keygen",  "link",    "meta", "param", "source", "track", "wbr"};
+    "area", "base",  "basefont", "bgsound", "br",   "col",   "embed",  "frame", "hr", "image",
+    "img",  "input", "keygen",   "link",    "meta", "param", "source", "track", "wbr"};
 // Elements the parser reopens after a block closed them.
-constexpr std::array<std::string_view, 14> kFormatting = {"a",    "b",     "big",    "code",   "em",
-                                                          "font", "i",     "nobr",   "s",      "small",
-                                                          "strike", "strong", "tt", "u"};
+constexpr std::array<std::string_view, 14> kFormatting = {
+    "a", "b", "big", "code", "em", "font", "i", "nobr", "s", "small", "strike", "strong", "tt", "u"};
 // Elements whose end the parser implies when a block around them ends.
 constexpr std::array<std::string_view, 10> kImpliedEnd = {"dd", "dt", "li", "optgroup", "option",
                                                           "p",  "rb", "rp", "rt",       "rtc"};
 // Elements whose end tag closes them through implied ends (p, dt ...).
 constexpr std::array<std::string_view, 33> kBlocks = {
-    "address", "article", "aside", "blockquote", "button", "center", "dd",      "details", "dialog",
-    "dir",     "div",     "dl",    "dt",         "fieldset", "figcaption", "figure", "footer", "form",
-    "h1",      "h2",      "h3",    "h4",         "h5",      "h6",      "header",  "hgroup",  "li",
-    "listing", "main",    "menu",  "nav",        "ol",      "ul"};
+    "address", "article", "aside", "blockquote", "button",   "center",     "dd",     "details", "dialog",
+    "dir",     "div",     "dl",    "dt",         "fieldset", "figcaption", "figure", "footer",  "form",
+    "h1",      "h2",      "h3",    "h4",         "h5",       "h6",         "header", "hgroup",  "li",
+    "listing", "main",    "menu",  "nav",        "ol",       "ul"};
 // Elements no bookmarks file holds, whose content the parser reads by
 // rules of its own (raw text, foreign content, other insertion modes).
-constexpr std::array<std::string_view, 13> kUnusual = {"frameset", "iframe",   "math",     "noembed", "noframes",
-                                                        "plaintext", "script", "select",   "style",   "svg",
-                                                        "template",  "textarea", "xmp"};
+constexpr std::array<std::string_view, 13> kUnusual = {
+    "frameset", "iframe", "math", "noembed",  "noframes", "plaintext", "script",
+    "select",   "style",  "svg",  "template", "textarea", "xmp"};
 
 struct Tag {
   std::string name;  // lower case
@@ -194,7 +193,8 @@ class OpenElements {
     for (std::size_t i = ImpliedParents(name); i > 0; --i) names_.emplace_back();
     if (OneOf(name, kVoid)) return;
     // A new item ends the one before it; a block ends an open paragraph.
-    if (Top() == "p" && (name == "p" || name == "dt" || name == "dd" || name == "li" || OneOf(name, kBlocks))) {
+    if (Top() == "p" &&
+        (name == "p" || name == "dt" || name == "dd" || name == "li" || OneOf(name, kBlocks))) {
       Pop();
     }
     if ((name == "dt" || name == "dd") && (Top() == "dt" || Top() == "dd")) Pop();

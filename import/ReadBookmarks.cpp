@@ -29,7 +29,9 @@ std::string IconvCharset(std::string_view label) {
       "shift_jis", "shift-jis", "sjis", "ms_kanji", "x-sjis", "windows-31j", "csshiftjis"};
   static constexpr std::array<std::string_view, 5> kLatin1 = {"iso-8859-1", "latin1", "l1", "us-ascii",
                                                               "ascii"};
-  const auto in = [&](const auto& labels) { return std::find(labels.begin(), labels.end(), name) != labels.end(); };
+  const auto in = [&](const auto& labels) {
+    return std::find(labels.begin(), labels.end(), name) != labels.end();
+  };
   if (in(kUtf8)) return {};
   if (in(kShiftJis)) return "CP932";  // browsers read Shift_JIS as Windows-31J
   if (in(kLatin1)) return "CP1252";
@@ -52,7 +54,8 @@ std::string TextOf(const GumboNode* node) {
       text += current->v.text.text;
     } else if (current->type == GUMBO_NODE_ELEMENT) {
       const GumboVector& children = current->v.element.children;
-      for (unsigned i = children.length; i > 0; --i) pending.push_back(static_cast<GumboNode*>(children.data[i - 1]));
+      for (unsigned i = children.length; i > 0; --i)
+        pending.push_back(static_cast<GumboNode*>(children.data[i - 1]));
     }
   }
   return text;

@@ -43,7 +43,8 @@ std::size_t ParseReference(std::string_view text, char32_t& codePoint) {
   const std::size_t digitsStart = at;
   std::uint32_t value = 0;
   for (int digit = 0; at < text.size() && (digit = DigitValue(text[at], base)) >= 0; ++at) {
-    if (value <= 0x10FFFF) value = value * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(digit);
+    if (value <= 0x10FFFF)
+      value = value * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(digit);
   }
   if (at == digitsStart || at >= text.size() || text[at] != ';') return 0;
   if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;

@@ -65,7 +65,8 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
 
 std::optional<int> RefuseUnknownOption(const CommandLine& commandLine) {
   if (commandLine.action != CommandLine::Action::UnknownOption) return std::nullopt;
-  std::fprintf(stderr, "voskel: unknown option: %s\n%s", commandLine.unknownOption.c_str(), UsageText().c_str());
+  std::fprintf(stderr, "voskel: unknown option: %s\n%s", commandLine.unknownOption.c_str(),
+               UsageText().c_str());
   return 2;
 }
 

@@ -1,5 +1,3 @@
-#include "import/MarkupScan.h"
-
 #include <gtest/gtest.h>
 #include <gumbo.h>
 
@@ -9,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "import/MarkupScan.h"
 
 namespace voskel::test {
 namespace {
@@ -40,18 +40,90 @@ Built Parse(const std::string& html) {
   return built;
 }
 
-constexpr std::array<std::string_view, 84> kTokens = {
-    "<p>",       "</p>",     "<dl>",      "</dl>",     "<dt>",       "<dd>",      "<li>",      "</li>",
-    "<ul>",      "</ul>",    "<div>",     "</div>",    "<b>",        "</b>",      "<i id=1>",  "</i>",
-    "<a href=x>", "</a>",    "<span>",    "</span>",   "<table>",    "</table>",  "<tr>",      "<td>",
-    "</td>",     "<h3>",     "</h3>",     "x",         " ",          "<br>",      "<hr>",      "<title>t</title>",
-    "<select>",  "<option>", "</select>", "<svg>",     "</svg>",     "<math>",    "<font>",    "</font>",
-    "<nobr>",    "<button>", "</button>", "<form>",    "</form>",    "<object>",  "</object>", "<marquee>",
-    "<template>", "</template>", "<body>", "<caption>", "<colgroup>", "<col>",    "<tbody>",   "<textarea>t</textarea>",
-    "<script>s</script>", "<style>s</style>", "<h1>", "</h1>", "<pre>", "<!-- c -->", "<DL><p>", "</DL><p>",
-    "<th>", "<isindex>", "<image>", "<frameset>", "<frame>", "<ruby>", "<rb>", "<rt>", "<input>", "<applet>",
-    "</br>", "<p id=2>", "<nobr>", "</nobr>", "<html>", "<head>",
-    "<style><x a='</style>", "<title><y b=\"</title>", "<p a='", "'>"};
+constexpr std::array<std::string_view, 84> kTokens = {"<p>",
+                                                      "</p>",
+                                                      "<dl>",
+                                                      "</dl>",
+                                                      "<dt>",
+                                                      "<dd>",
+                                                      "<li>",
+                                                      "</li>",
+                                                      "<ul>",
+                                                      "</ul>",
+                                                      "<div>",
+                                                      "</div>",
+                                                      "<b>",
+                                                      "</b>",
+                                                      "<i id=1>",
+                                                      "</i>",
+                                                      "<a href=x>",
+                                                      "</a>",
+                                                      "<span>",
+                                                      "</span>",
+                                                      "<table>",
+                                                      "</table>",
+                                                      "<tr>",
+                                                      "<td>",
+                                                      "</td>",
+                                                      "<h3>",
+                                                      "</h3>",
+                                                      "x",
+                                                      " ",
+                                                      "<br>",
+                                                      "<hr>",
+                                                      "<title>t</title>",
+                                                      "<select>",
+                                                      "<option>",
+                                                      "</select>",
+                                                      "<svg>",
+                                                      "</svg>",
+                                                      "<math>",
+                                                      "<font>",
+                                                      "</font>",
+                                                      "<nobr>",
+                                                      "<button>",
+                                                      "</button>",
+                                                      "<form>",
+                                                      "</form>",
+                                                      "<object>",
+                                                      "</object>",
+                                                      "<marquee>",
+                                                      "<template>",
+                                                      "</template>",
+                                                      "<body>",
+                                                      "<caption>",
+                                                      "<colgroup>",
+                                                      "<col>",
+                                                      "<tbody>",
+                                                      "<textarea>t</textarea>",
+                                                      "<script>s</script>",
+                                                      "<style>s</style>",
+                                                      "<h1>",
+                                                      "</h1>",
+                                                      "<pre>",
+                                                      "<!-- c -->",
+                                                      "<DL><p>",
+                                                      "</DL><p>",
+                                                      "<th>",
+                                                      "<isindex>",
+                                                      "<image>",
+                                                      "<frameset>",
+                                                      "<frame>",
+                                                      "<ruby>",
+                                                      "<rb>",
+                                                      "<rt>",
+                                                      "<input>",
+                                                      "<applet>",
+                                                      "</br>",
+                                                      "<p id=2>",
+                                                      "<nobr>",
+                                                      "</nobr>",
+                                                      "<html>",
+                                                      "<head>",
+                                                      "<style><x a='</style>",
+                                                      "<title><y b=\"</title>",
+                                                      "<p a='",
+                                                      "'>"};
 
 // The scan's estimates are never below what the parser builds: a file it
 // lets through cannot take the parser deeper or further than the limits.

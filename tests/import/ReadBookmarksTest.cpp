@@ -1,16 +1,17 @@
-#include "import/ReadBookmarks.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "import/ReadBookmarks.h"
 #include "tests/support/TempFolder.h"
 
 namespace voskel::test {
 namespace {
 
-std::string Fixture(const std::string& name) { return ReadBytes(std::string(VOSKEL_IMPORT_FIXTURES "/") + name); }
+std::string Fixture(const std::string& name) {
+  return ReadBytes(std::string(VOSKEL_IMPORT_FIXTURES "/") + name);
+}
 
 struct ExportCase {
   std::string file;
@@ -88,14 +89,15 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"ReopenedFormatting",
                     kHead + "<p>" + Repeat("<b id=1>", 200) + "</p>" + Repeat("<p>x</p>", 100000),
                     BookmarkLinks::Result::Bookmarks, 0, false},
-        HostileCase{"MoreLinksThanAListHolds", kHead + Repeat(kLink, 100000), BookmarkLinks::Result::Bookmarks,
-                    32768, false},
-        HostileCase{"InvalidUtf8", kHead + "<DT><A HREF=\"a\">\xff\xfe</A>", BookmarkLinks::Result::Bookmarks, 1,
-                    true},
+        HostileCase{"MoreLinksThanAListHolds", kHead + Repeat(kLink, 100000),
+                    BookmarkLinks::Result::Bookmarks, 32768, false},
+        HostileCase{"InvalidUtf8", kHead + "<DT><A HREF=\"a\">\xff\xfe</A>", BookmarkLinks::Result::Bookmarks,
+                    1, true},
         HostileCase{"InvalidShiftJis",
                     "<!DOCTYPE NETSCAPE-Bookmark-file-1><meta charset=shift_jis><A HREF=\"a\">\x81\x20</A>",
                     BookmarkLinks::Result::InvalidBytes, 0, true},
-        HostileCase{"UnknownCharset", "<!DOCTYPE NETSCAPE-Bookmark-file-1><meta charset=klingon><A HREF=a>b</A>",
+        HostileCase{"UnknownCharset",
+                    "<!DOCTYPE NETSCAPE-Bookmark-file-1><meta charset=klingon><A HREF=a>b</A>",
                     BookmarkLinks::Result::UnknownCharset, 0, true},
         HostileCase{"ForeignContent", kHead + "<svg><style><DT><A HREF=a>b</A></style></svg>",
                     BookmarkLinks::Result::NotBookmarks, 0, true},

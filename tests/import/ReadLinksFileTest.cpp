@@ -1,5 +1,3 @@
-#include "import/ReadLinksFile.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "import/ReadLinksFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace voskel::test {
@@ -77,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"Missing", "{tmp}/nothing.html", nullptr, "ファイルが見つかりません。"},
         RefusalCase{"Folder", "{tmp}", nullptr, "フォルダーです。"},
-        RefusalCase{"NamedPipe", "{tmp}/pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+        RefusalCase{"NamedPipe", "{tmp}/pipe",
+                    [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
                     "通常のファイルではありません。"},
         RefusalCase{"OneGibibyte", "{tmp}/huge.html",
                     [](const std::string& p) {

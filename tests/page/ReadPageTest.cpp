@@ -1,11 +1,10 @@
-#include "page/ReadPage.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
+#include "page/ReadPage.h"
 #include "tests/page/PageFixtures.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempFolder.h"
@@ -169,7 +168,8 @@ std::string Replaced(std::string page, const std::string& from, const std::strin
 INSTANTIATE_TEST_SUITE_P(
     Pages, ReadPageDamageTest,
     ::testing::Values(
-        DamageCase{"Truncated", [](std::string) { return ReadBytes(VOSKEL_PAGE_FIXTURES "/truncated_page.html"); },
+        DamageCase{"Truncated",
+                   [](std::string) { return ReadBytes(VOSKEL_PAGE_FIXTURES "/truncated_page.html"); },
                    PageLinks::Result::BrokenPage},
         DamageCase{"LastLineEndMissing", [](std::string p) { return p.substr(0, p.size() - 2); },
                    PageLinks::Result::BrokenPage},
@@ -189,16 +189,21 @@ INSTANTIATE_TEST_SUITE_P(
                      return p.erase(group, p.find("<A class=txtSILVER", group + 1) - group);
                    },
                    PageLinks::Result::BrokenPage},
-        DamageCase{"BreakRunChanged", [](std::string p) { return Replaced(p, "<BR><BR>\r\n<P", "<BR>\r\n<P"); },
+        DamageCase{"BreakRunChanged",
+                   [](std::string p) { return Replaced(p, "<BR><BR>\r\n<P", "<BR>\r\n<P"); },
                    PageLinks::Result::BrokenPage},
-        DamageCase{"SeparatorOfTheLastLinkChanged",
-                   [](std::string p) { return Replaced(p, "</A><BR><BR></A><BR>", "</A><BR><BR></A><BR><BR>"); },
+        DamageCase{
+            "SeparatorOfTheLastLinkChanged",
+            [](std::string p) { return Replaced(p, "</A><BR><BR></A><BR>", "</A><BR><BR></A><BR><BR>"); },
+            PageLinks::Result::BrokenPage},
+        DamageCase{"FixedLineChanged",
+                   [](std::string p) { return Replaced(p, "vbInformation", "vbCritical"); },
                    PageLinks::Result::BrokenPage},
-        DamageCase{"FixedLineChanged", [](std::string p) { return Replaced(p, "vbInformation", "vbCritical"); },
+        DamageCase{"InvalidCodePage932Byte",
+                   [](std::string p) { return Replaced(p, "index.html", "index\xA0.html"); },
                    PageLinks::Result::BrokenPage},
-        DamageCase{"InvalidCodePage932Byte", [](std::string p) { return Replaced(p, "index.html", "index\xA0.html"); },
-                   PageLinks::Result::BrokenPage},
-        DamageCase{"OtherHtml", [](std::string) { return std::string("<html><body><a href=x>x</a></body></html>"); },
+        DamageCase{"OtherHtml",
+                   [](std::string) { return std::string("<html><body><a href=x>x</a></body></html>"); },
                    PageLinks::Result::NotAPage},
         DamageCase{"Empty", [](std::string) { return std::string(); }, PageLinks::Result::NotAPage}),
     [](const auto& info) { return info.param.label; });

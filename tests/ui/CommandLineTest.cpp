@@ -1,9 +1,9 @@
-#include "ui/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "ui/CommandLine.h"
 
 namespace voskel::test {
 namespace {
@@ -27,14 +27,15 @@ TEST_P(CommandLineTest, Parses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTest,
-    ::testing::Values(ArgumentsCase{"None", {}, Action::Run, {}},
-                      ArgumentsCase{"Files", {"a.html", "ブックマーク.html"}, Action::Run, {"a.html", "ブックマーク.html"}},
-                      ArgumentsCase{"Help", {"a.html", "--help"}, Action::Help, {}},
-                      ArgumentsCase{"ShortHelp", {"-h"}, Action::Help, {}},
-                      ArgumentsCase{"Version", {"--version", "--bogus"}, Action::Version, {}},
-                      ArgumentsCase{"Unknown", {"a.html", "--bogus"}, Action::UnknownOption, {"a.html"}},
-                      ArgumentsCase{"DashAloneIsAFile", {"-"}, Action::Run, {"-"}},
-                      ArgumentsCase{"AfterDoubleDashAllAreFiles", {"--", "--help", "-x"}, Action::Run, {"--help", "-x"}}),
+    ::testing::Values(
+        ArgumentsCase{"None", {}, Action::Run, {}},
+        ArgumentsCase{"Files", {"a.html", "ブックマーク.html"}, Action::Run, {"a.html", "ブックマーク.html"}},
+        ArgumentsCase{"Help", {"a.html", "--help"}, Action::Help, {}},
+        ArgumentsCase{"ShortHelp", {"-h"}, Action::Help, {}},
+        ArgumentsCase{"Version", {"--version", "--bogus"}, Action::Version, {}},
+        ArgumentsCase{"Unknown", {"a.html", "--bogus"}, Action::UnknownOption, {"a.html"}},
+        ArgumentsCase{"DashAloneIsAFile", {"-"}, Action::Run, {"-"}},
+        ArgumentsCase{"AfterDoubleDashAllAreFiles", {"--", "--help", "-x"}, Action::Run, {"--help", "-x"}}),
     [](const auto& info) { return info.param.label; });
 
 TEST(CommandLineTest, VersionIsTheProjectsVersion) {

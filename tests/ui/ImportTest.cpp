@@ -79,8 +79,8 @@ class ImportTest : public QObject {
     Drop(f.form->List1, {kImportFixtures + "/chromium_bookmarks.html"});
 
     QVERIFY(f.messages.shown.empty());
-    QCOMPARE(f.Rows(f.form->List1),
-             (Rows{"既存", "The Chromium Projects", "検索 <b>太字</b> '引用'", "ブックマークレット", "その他"}));
+    QCOMPARE(f.Rows(f.form->List1), (Rows{"既存", "The Chromium Projects", "検索 <b>太字</b> '引用'",
+                                          "ブックマークレット", "その他"}));
     QCOMPARE(f.form->List2->ListCount(), 5);
     QCOMPARE(f.Rows(f.form->List2)[1], std::string("https://www.chromium.org/"));
     QCOMPARE(f.form->Dir1->Path(), folder);
@@ -99,11 +99,13 @@ class ImportTest : public QObject {
 
     using Shown = voskel::test::RecordingMessageBox::Shown;
     const std::string notLinks = "voskel のページでもブラウザーのブックマークでもありません。";
-    QCOMPARE(f.messages.shown,
-             (std::vector<Shown>{
-                 {"「" + missing + "」を読み込めません。ファイルが見つかりません。", MessageStyle::OkOnly, ""},
-                 {"「" + kImportFixtures + "/other.html」を読み込めません。" + notLinks, MessageStyle::OkOnly, ""},
-                 {"「" + kImportFixtures + "/notes.txt」を読み込めません。" + notLinks, MessageStyle::OkOnly, ""}}));
+    QCOMPARE(
+        f.messages.shown,
+        (std::vector<Shown>{
+            {"「" + missing + "」を読み込めません。ファイルが見つかりません。", MessageStyle::OkOnly, ""},
+            {"「" + kImportFixtures + "/other.html」を読み込めません。" + notLinks, MessageStyle::OkOnly, ""},
+            {"「" + kImportFixtures + "/notes.txt」を読み込めません。" + notLinks, MessageStyle::OkOnly,
+             ""}}));
     QCOMPARE(f.Rows(f.form->List1), kThreeTexts);
     QCOMPARE(f.form->Text3->Text(), std::string("desk"));
     QVERIFY(f.programEnd.statuses.empty());
