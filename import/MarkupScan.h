@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/LinkList.h"
+
 namespace voskel {
 
 // How far an HTML parser may be let loose on a file. The parser's cost grows
@@ -14,7 +16,8 @@ namespace voskel {
 struct MarkupLimits {
   std::size_t maxDepth = 256;        // refuse anything nested deeper
   std::size_t maxElements = 300000;  // elements, counting each reopening
-  std::size_t maxLinks = 32768;      // <a> start tags
+  // <a> start tags: one more than a list holds, so that a full list says so.
+  std::size_t maxLinks = kMaxLinks + 1;
 };
 
 struct MarkupScan {

@@ -33,6 +33,19 @@ Decoded DecodeToUtf8(std::string_view bytes, const std::string& charset) {
     decoded.result = Decoded::Result::InvalidBytes;  // EILSEQ, or EINVAL at the end
     break;
   }
+  // A charset with shift states (ISO-2022-JP) may have output left to give.
+  while (decoded.result == Decoded::Result::Ok) {
+    char* dst = out.data() + used;
+    std::size_t dstLeft = out.size() - used;
+    const std::size_t result = iconv(cd, nullptr, nullptr, &dst, &dstLeft);
+    used = out.size() - dstLeft;
+    if (result != static_cast<std::size_t>(-1)) break;
+    if (errno != E2BIG) {
+      decoded.result = Decoded::Result::InvalidBytes;
+      break;
+    }
+    out.resize(out.size() + 16);
+  }
   iconv_close(cd);
   if (decoded.result != Decoded::Result::Ok) {
     out.clear();
