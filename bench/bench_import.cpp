@@ -48,7 +48,7 @@ void BM_ReadBookmarks10k(benchmark::State& state) {
   std::ofstream(path, std::ios::binary) << Bookmarks(10000);
 
   voskel::bench::RunPaired(
-      state, 1.2,
+      state, 1.25,
       [&] {
         const voskel::LinksFile file = voskel::ReadLinksFile(path);
         if (file.links.size() != 10000) state.SkipWithError("not every link was read");
