@@ -4,7 +4,7 @@
 # Does nothing when they are all there already.
 set -eu
 PACKAGES="make cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
-fonts-ipafont-gothic xvfb xauth xdotool x11-utils \
+libgumbo-dev fonts-ipafont-gothic xvfb xauth xdotool x11-utils \
 librsvg2-bin dpkg-dev file $*"
 
 missing=""

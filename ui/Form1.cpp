@@ -73,6 +73,7 @@ void Form1::ConnectHandlers() {
   Dir1->OnDblClick(Guarded(&Form1::Dir1_DblClick));
   // Closing from the title bar ends the program like Exit; no handler runs.
   OnClose([this] { guard_.End(0); });
+  OnDropFiles([this](const std::vector<std::string>& paths) { ImportFiles(paths); });
 }
 
 // A screen reader announces each box by the caption of the label above it.

@@ -1,8 +1,13 @@
 #include "platform/qt/Window.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QScreen>
+#include <QUrl>
 #include <utility>
 
 #include "platform/qt/QtText.h"
@@ -31,6 +36,38 @@ void Window::OnClose(std::function<void()> handler) { onClose_ = std::move(handl
 void Window::closeEvent(QCloseEvent* event) {
   if (onClose_) onClose_();
   event->accept();
+}
+
+void Window::OnDropFiles(std::function<void(const std::vector<std::string>& paths)> handler) {
+  onDropFiles_ = std::move(handler);
+  setAcceptDrops(static_cast<bool>(onDropFiles_));
+}
+
+namespace {
+// The local files among what is dragged.
+std::vector<std::string> LocalFiles(const QMimeData* data) {
+  std::vector<std::string> paths;
+  if (data == nullptr || !data->hasUrls()) return paths;
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+  }
+  return paths;
+}
+}  // namespace
+
+void Window::dragEnterEvent(QDragEnterEvent* event) {
+  if (onDropFiles_ && !LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void Window::dragMoveEvent(QDragMoveEvent* event) {
+  if (onDropFiles_ && !LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void Window::dropEvent(QDropEvent* event) {
+  const std::vector<std::string> paths = LocalFiles(event->mimeData());
+  if (!onDropFiles_ || paths.empty()) return;
+  event->acceptProposedAction();
+  onDropFiles_(paths);
 }
 
 }  // namespace voskel

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace voskel {
 
@@ -20,12 +21,19 @@ class Window : public QWidget {
   // Runs when the user closes the window from its title bar (close box,
   // system menu, Alt+F4). The window closes whatever it does.
   void OnClose(std::function<void()> handler);
+  // Runs with the local paths of the files dropped onto the window, in the
+  // order of the drop. Until a handler is set the window takes no drops.
+  void OnDropFiles(std::function<void(const std::vector<std::string>& paths)> handler);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   std::function<void()> onClose_;
+  std::function<void(const std::vector<std::string>&)> onDropFiles_;
 };
 
 }  // namespace voskel
