@@ -54,11 +54,10 @@ metainfo="$ROOT/usr/share/metainfo/io.voskel.Voskel.metainfo.xml"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"
 zcat "$ROOT/usr/share/man/man1/voskel.1.gz" | grep -q "^\.TH VOSKEL 1 .*\"voskel $version\"" || fail "the man page is not of $version"
 zcat "$ROOT/usr/share/doc/voskel/changelog.gz" | head -1 | grep -q "^voskel ($version)" || fail "the changelog is not of $version"
-# A program that knows --version answers without a display; one that does
-# not yet says that it has no display (status 2).
-if printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$ROOT/usr/bin/voskel" --version 2>&1); then
-  [[ $printed == *"$version"* ]] || fail "voskel --version prints \"$printed\", not $version"
-fi
+# --version answers without a display.
+printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$ROOT/usr/bin/voskel" --version 2>&1) ||
+  fail "voskel --version failed: $printed"
+[[ $printed == *"$version"* ]] || fail "voskel --version prints \"$printed\", not $version"
 
 echo "--- metainfo and desktop entry"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"

@@ -92,6 +92,10 @@ const std::vector<Piece> kPieces = {
     {"é𠮷", "é𠮷"},
     {"\\", "\\"},
     {"~", "~"},
+    // Line breaks inside a text are written as references and come back.
+    {"\r", "\r"},
+    {"\n", "\n"},
+    {"\r\n", "\r\n"},
     // Characters code page 932 holds only by best fit come back as their partners.
     {"¥", "\\"},
     {"‾", "~"},
