@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+class QDBusMessage;
+
+namespace voskel {
+
+// Which input-method framework Qt hands the keyboard to, from the name of
+// Qt's input-method module (QT_IM_MODULE).
+enum class InputMethodFramework { None, Fcitx5, IBus };
+InputMethodFramework FrameworkOfModule(const QString& moduleName);
+
+// True when fcitx5's description of its input contexts (the controller's
+// DebugInfo) shows a focused context of the named program.
+bool HasFocusedContext(const QString& debugInfo, const QString& program);
+
+// Switches the running input method on or off for the box that has just
+// received the focus. Only fcitx5 can be switched, through its D-Bus
+// controller; with any other framework, or none, nothing happens.
+//
+// fcitx5 applies the switch to the input context it saw focused last. Right
+// after a focus change that may still be another program's (at start-up
+// fcitx5 learns of this window's context about 100 ms after the box has the
+// focus), so each attempt first asks fcitx5 whether this program's context
+// is the focused one, switches only then, and reads the state back. Until
+// the state is the wanted one it tries again every 50 ms, for about two
+// seconds, while the box keeps the focus and its window stays active. Every
+// call is asynchronous and never starts the service: when fcitx5 is not
+// running the first call fails at once and nothing more happens.
+class InputMethodSwitch : public QObject {
+ public:
+  // The one switch of the application.
+  static InputMethodSwitch& Instance();
+
+  // box has just received the focus; on: the input method on, else off
+  // (direct input). A later request replaces an earlier one.
+  void Request(QWidget* box, bool on);
+
+ private:
+  explicit InputMethodSwitch(QObject* parent);
+
+  bool StillWanted() const;
+  void Attempt();
+  void Retry();
+  void Call(const QString& method, void (InputMethodSwitch::*onReply)(const QDBusMessage&));
+  void CheckFocusedContext(const QDBusMessage& reply);
+  void CheckState(const QDBusMessage& reply);
+
+  InputMethodFramework framework_;
+  QString program_;
+  QPointer<QWidget> box_;
+  bool on_ = false;
+  // Tells the replies of an earlier request from those of the current one.
+  unsigned request_ = 0;
+  QElapsedTimer since_;
+  QTimer retry_;
+};
+
+}  // namespace voskel

@@ -1,0 +1,68 @@
+#include "platform/qt/InputMethodSwitch.h"
+
+#include "tests/support/QtTestMain.h"
+
+using voskel::InputMethodFramework;
+
+namespace {
+
+// As fcitx5 5.0 describes its input contexts.
+const QString kTwoContexts = QStringLiteral(
+    "Group [x11::99] has 2 InputContext(s)\n"
+    "  IC [92599a143e1f46ffb85bad47081d2ecb] program:xterm frontend:xim cap:0 focus:0\n"
+    "  IC [f0eebb1087c94aa786960d4f73982057] program:voskel frontend:dbus cap:6000800072 focus:1\n"
+    "Input Context without group\n");
+
+}  // namespace
+
+Q_DECLARE_METATYPE(InputMethodFramework)
+
+class InputMethodSwitchTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void frameworkFollowsQtsInputMethodModule_data() {
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<InputMethodFramework>("framework");
+    QTest::newRow("fcitx") << QStringLiteral("fcitx") << InputMethodFramework::Fcitx5;
+    QTest::newRow("fcitx5") << QStringLiteral("fcitx5") << InputMethodFramework::Fcitx5;
+    QTest::newRow("ibus") << QStringLiteral("ibus") << InputMethodFramework::IBus;
+    QTest::newRow("compose") << QStringLiteral("compose") << InputMethodFramework::None;
+    QTest::newRow("unset") << QString() << InputMethodFramework::None;
+  }
+  void frameworkFollowsQtsInputMethodModule() {
+    QFETCH(QString, module);
+    QFETCH(InputMethodFramework, framework);
+    QCOMPARE(voskel::FrameworkOfModule(module), framework);
+  }
+
+  // Switching is safe only while fcitx5's focused context is the program's
+  // own: before that, fcitx5 would switch another program's.
+  void focusedContextMustBeTheProgramsOwn_data() {
+    QTest::addColumn<QString>("debugInfo");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("own context focused") << kTwoContexts << QStringLiteral("voskel") << true;
+    QTest::newRow("other program focused")
+        << QStringLiteral("Group [x11::99] has 2 InputContext(s)\n"
+                          "  IC [92599a143e1f46ffb85bad47081d2ecb] program:xterm frontend:xim cap:0 focus:1\n"
+                          "  IC [f0eebb1087c94aa786960d4f73982057] program:voskel frontend:dbus cap:60 focus:0\n")
+        << QStringLiteral("voskel") << false;
+    QTest::newRow("own context not yet there")
+        << QStringLiteral("Group [x11::99] has 1 InputContext(s)\n"
+                          "  IC [92599a143e1f46ffb85bad47081d2ecb] program:xterm frontend:xim cap:0 focus:1\n")
+        << QStringLiteral("voskel") << false;
+    QTest::newRow("a name that only starts alike") << kTwoContexts << QStringLiteral("vosk") << false;
+    QTest::newRow("no contexts") << QStringLiteral("Input Context without group\n") << QStringLiteral("voskel")
+                                 << false;
+  }
+  void focusedContextMustBeTheProgramsOwn() {
+    QFETCH(QString, debugInfo);
+    QFETCH(QString, program);
+    QFETCH(bool, focused);
+    QCOMPARE(voskel::HasFocusedContext(debugInfo, program), focused);
+  }
+};
+
+VOSKEL_QTEST_MAIN(InputMethodSwitchTest)
+#include "InputMethodSwitchTest.moc"
