@@ -6,7 +6,9 @@
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStringList>
+#include <QWindow>
 #include <chrono>
 
 namespace voskel {
@@ -15,8 +17,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Each step, for QT_LOGGING_RULES="voskel.inputmethod.debug=true".
+Q_LOGGING_CATEGORY(lcSwitch, "voskel.inputmethod", QtWarningMsg)
+
 constexpr auto kRetryEvery = 50ms;
-constexpr qint64 kGiveUpAfterMs = 2000;
+// fcitx5 usually knows the window's context within 100 ms; more on a busy
+// machine.
+constexpr qint64 kGiveUpAfterMs = 5000;
+
+// Attempts that find the context unfocused before it is focused again.
+constexpr int kAttemptsBeforeRefocus = 4;
 
 // The state fcitx5 reports for the focused input context.
 constexpr int kFcitxActive = 2;
@@ -38,15 +48,18 @@ InputMethodFramework FrameworkOfModule(const QString& moduleName) {
 }
 
 // One line per input context: "IC [id] program:NAME frontend:... focus:0|1".
-bool HasFocusedContext(const QString& debugInfo, const QString& program) {
+ContextState ContextOf(const QString& debugInfo, const QString& program) {
   const QString ownContext = QStringLiteral("program:") + program;
   const QString focused = QStringLiteral("focus:1");
+  ContextState state = ContextState::Missing;
   const QStringList lines = debugInfo.split(QLatin1Char('\n'));
   for (const QString& line : lines) {
     const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (fields.contains(ownContext) && fields.contains(focused)) return true;
+    if (!fields.contains(ownContext)) continue;
+    if (fields.contains(focused)) return ContextState::Focused;
+    state = ContextState::Unfocused;
   }
-  return false;
+  return state;
 }
 
 InputMethodSwitch& InputMethodSwitch::Instance() {
@@ -69,9 +82,11 @@ void InputMethodSwitch::Request(QWidget* box, bool on) {
   // nothing to switch.
   if (framework_ != InputMethodFramework::Fcitx5) return;
   ++request_;
+  qCDebug(lcSwitch) << "request" << request_ << box->objectName() << (on ? "on" : "off");
   box_ = box;
   on_ = on;
   since_.start();
+  unfocusedAttempts_ = 0;
   retry_.stop();
   // After the focus-in has reached Qt's input-method module, which tells
   // fcitx5 about the focus change from the same event.
@@ -79,13 +94,12 @@ void InputMethodSwitch::Request(QWidget* box, bool on) {
 }
 
 bool InputMethodSwitch::StillWanted() const {
-  return !box_.isNull() && box_->hasFocus() && box_->isActiveWindow() &&
-         since_.elapsed() < kGiveUpAfterMs;
+  return !box_.isNull() && box_->hasFocus() && box_->isActiveWindow() && since_.elapsed() < kGiveUpAfterMs;
 }
 
 void InputMethodSwitch::Attempt() {
   if (!StillWanted()) return;
-  Call(QStringLiteral("DebugInfo"), &InputMethodSwitch::CheckFocusedContext);
+  Call(QStringLiteral("DebugInfo"), &InputMethodSwitch::CheckContext);
 }
 
 void InputMethodSwitch::Retry() {
@@ -95,8 +109,9 @@ void InputMethodSwitch::Retry() {
 void InputMethodSwitch::Call(const QString& method, void (InputMethodSwitch::*onReply)(const QDBusMessage&)) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return;
-  QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.fcitx.Fcitx5"), QStringLiteral("/controller"),
-                                                     QStringLiteral("org.fcitx.Fcitx.Controller1"), method);
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(QStringLiteral("org.fcitx.Fcitx5"), QStringLiteral("/controller"),
+                                     QStringLiteral("org.fcitx.Fcitx.Controller1"), method);
   // A switch must never start an input method the user does not run.
   call.setAutoStartService(false);
   if (onReply == nullptr) {
@@ -109,15 +124,19 @@ void InputMethodSwitch::Call(const QString& method, void (InputMethodSwitch::*on
             finished->deleteLater();
             const QDBusMessage reply = finished->reply();
             // No fcitx5, or one that does not understand: give up at once.
+            if (reply.type() == QDBusMessage::ErrorMessage) qCDebug(lcSwitch) << reply.errorName();
             if (request != request_ || reply.type() != QDBusMessage::ReplyMessage) return;
             (this->*onReply)(reply);
           });
 }
 
-void InputMethodSwitch::CheckFocusedContext(const QDBusMessage& reply) {
-  const QString debugInfo = reply.arguments().value(0).toString();
+void InputMethodSwitch::CheckContext(const QDBusMessage& reply) {
+  const ContextState context = ContextOf(reply.arguments().value(0).toString(), program_);
+  qCDebug(lcSwitch) << "context" << static_cast<int>(context);
   if (!StillWanted()) return;
-  if (!HasFocusedContext(debugInfo, program_)) {
+  if (context != ContextState::Focused) {
+    if (context == ContextState::Unfocused && ++unfocusedAttempts_ % kAttemptsBeforeRefocus == 0)
+      RefocusContext();
     Retry();
     return;
   }
@@ -126,8 +145,16 @@ void InputMethodSwitch::CheckFocusedContext(const QDBusMessage& reply) {
   Call(QStringLiteral("State"), &InputMethodSwitch::CheckState);
 }
 
+void InputMethodSwitch::RefocusContext() {
+  qCDebug(lcSwitch) << "refocus";
+  // Qt passes the window's focus object on to its input-method module,
+  // which answers with a focus-out and a focus-in of the context.
+  if (QWindow* window = box_->window()->windowHandle()) Q_EMIT window->focusObjectChanged(box_.data());
+}
+
 void InputMethodSwitch::CheckState(const QDBusMessage& reply) {
   const int state = reply.arguments().value(0).toInt();
+  qCDebug(lcSwitch) << "state" << state;
   if (state != (on_ ? kFcitxActive : kFcitxInactive)) Retry();
 }
 

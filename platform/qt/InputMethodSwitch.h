@@ -16,9 +16,10 @@ namespace voskel {
 enum class InputMethodFramework { None, Fcitx5, IBus };
 InputMethodFramework FrameworkOfModule(const QString& moduleName);
 
-// True when fcitx5's description of its input contexts (the controller's
-// DebugInfo) shows a focused context of the named program.
-bool HasFocusedContext(const QString& debugInfo, const QString& program);
+// The named program's input context as fcitx5 describes its contexts (the
+// controller's DebugInfo).
+enum class ContextState { Missing, Unfocused, Focused };
+ContextState ContextOf(const QString& debugInfo, const QString& program);
 
 // Switches the running input method on or off for the box that has just
 // received the focus. Only fcitx5 can be switched, through its D-Bus
@@ -29,10 +30,15 @@ bool HasFocusedContext(const QString& debugInfo, const QString& program);
 // fcitx5 learns of this window's context about 100 ms after the box has the
 // focus), so each attempt first asks fcitx5 whether this program's context
 // is the focused one, switches only then, and reads the state back. Until
-// the state is the wanted one it tries again every 50 ms, for about two
+// the state is the wanted one it tries again every 50 ms, for up to five
 // seconds, while the box keeps the focus and its window stays active. Every
 // call is asynchronous and never starts the service: when fcitx5 is not
 // running the first call fails at once and nothing more happens.
+//
+// fcitx5's Qt module now and then creates the context without telling
+// fcitx5 that it has the focus. When the context stays unfocused for a few
+// attempts, the switch hands the module the box as focus object again,
+// which makes it send the focus-in.
 class InputMethodSwitch : public QObject {
  public:
   // The one switch of the application.
@@ -49,7 +55,8 @@ class InputMethodSwitch : public QObject {
   void Attempt();
   void Retry();
   void Call(const QString& method, void (InputMethodSwitch::*onReply)(const QDBusMessage&));
-  void CheckFocusedContext(const QDBusMessage& reply);
+  void CheckContext(const QDBusMessage& reply);
+  void RefocusContext();
   void CheckState(const QDBusMessage& reply);
 
   InputMethodFramework framework_;
@@ -59,6 +66,7 @@ class InputMethodSwitch : public QObject {
   // Tells the replies of an earlier request from those of the current one.
   unsigned request_ = 0;
   QElapsedTimer since_;
+  int unfocusedAttempts_ = 0;
   QTimer retry_;
 };
 

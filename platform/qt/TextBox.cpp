@@ -60,7 +60,8 @@ void TextBox::SetImeMode(ImeMode mode) {
 
 void TextBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (imeMode_ != ImeMode::NoControl) InputMethodSwitch::Instance().Request(this, imeMode_ == ImeMode::Hiragana);
+  if (imeMode_ != ImeMode::NoControl)
+    InputMethodSwitch::Instance().Request(this, imeMode_ == ImeMode::Hiragana);
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {

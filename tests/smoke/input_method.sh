@@ -1,13 +1,13 @@
 #!/bin/bash
 # The input-method modes with a real fcitx5: the real program in a real X
-# server, on a D-Bus bus of its own, with fcitx5 running two keyboard
+# server under openbox, on a D-Bus bus of its own, with fcitx5 running two keyboard
 # layouts (keyboard-us inactive, keyboard-jp active). Focus in Text1 turns
 # the input method on (state 2), Text2 and Text3 turn it off (state 1).
 #   input_method.sh path/to/voskel
 set -euo pipefail
 if [ -z "${VOSKEL_SMOKE_IN_XVFB:-}" ]; then
   command -v xvfb-run >/dev/null || { echo "input method: FAIL: xvfb-run is not installed (scripts/install-deps.sh installs it)" >&2; exit 1; }
-  VOSKEL_SMOKE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+  VOSKEL_SMOKE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" "$0" "$@"
 fi
 VOSKEL=$(realpath "$1")
 WORK=$(mktemp -d)
@@ -24,10 +24,22 @@ fail() {
   echo "--- voskel:" >&2; cat "$WORK/voskel.log" >&2 || true
   exit 1
 }
-for tool in dbus-daemon fcitx5 fcitx5-remote xdotool; do
+for tool in dbus-daemon fcitx5 fcitx5-remote openbox xdotool xdpyinfo xprop; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh installs it)"
 done
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# The X server can take a moment to accept clients on a busy machine; it
+# runs with -noreset, so that a client leaving does not reset it under the
+# next one.
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "cannot open the display $DISPLAY"
+
+# A desktop as users have it: a window manager gives the window the focus.
+openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+PIDS+=($!)
+for _ in $(seq 200); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q ' = ' && break; sleep 0.1; done
+xprop -root _NET_WORKAREA | grep -q ' = ' || fail "openbox did not start: $(cat "$WORK/openbox.log")"
 
 # A session bus that starts nothing by itself: its service folder is empty.
 mkdir -m 700 "$WORK/runtime"
@@ -48,7 +60,7 @@ cat >"$WORK/bus.conf" <<CONF
 CONF
 dbus-daemon --config-file="$WORK/bus.conf" --nofork --print-address=1 >"$WORK/bus.address" 2>"$WORK/bus.log" &
 PIDS+=($!)
-for _ in $(seq 50); do [ -s "$WORK/bus.address" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$WORK/bus.address" ] && break; sleep 0.1; done
 [ -s "$WORK/bus.address" ] || fail "dbus-daemon did not start: $(cat "$WORK/bus.log")"
 
 # fcitx5 with two keyboard layouts (Mozc refuses to run as root), keeping
@@ -80,19 +92,18 @@ AlwaysSetToGroupLayout=False
 XCB
 fcitx5 --disable=all --enable=xcb,dbus,dbusfrontend,keyboard >"$WORK/fcitx5.log" 2>&1 &
 PIDS+=($!)
-for _ in $(seq 100); do [ "$(fcitx5-remote 2>/dev/null)" = 0 ] && break; sleep 0.1; done
+for _ in $(seq 200); do [ "$(fcitx5-remote 2>/dev/null)" = 0 ] && break; sleep 0.1; done
 [ "$(fcitx5-remote 2>/dev/null)" = 0 ] || fail "fcitx5 did not come up"
 
-QT_IM_MODULE=fcitx "$VOSKEL" >"$WORK/voskel.log" 2>&1 &
+QT_IM_MODULE=fcitx QT_LOGGING_RULES="voskel.inputmethod.debug=true" "$VOSKEL" >"$WORK/voskel.log" 2>&1 &
 PIDS+=($!)
-WINDOW=$(xdotool search --sync --limit 1 --name '^voskel$')
-xdotool windowfocus --sync "$WINDOW"
+xdotool search --sync --onlyvisible --limit 1 --name '^voskel$' >/dev/null
 
 # The state of the focused input context, once it has settled on the
-# expected one; fails when it does not within a few seconds.
+# expected one; fails when it does not within ten seconds.
 expect_state() {
   local want=$1 where=$2 now=""
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     now=$(fcitx5-remote)
     [ "$now" = "$want" ] && { echo "input method: $where: state $now"; return 0; }
     sleep 0.1

@@ -1,7 +1,7 @@
 #include "platform/qt/InputMethodSwitch.h"
-
 #include "tests/support/QtTestMain.h"
 
+using voskel::ContextState;
 using voskel::InputMethodFramework;
 
 namespace {
@@ -16,6 +16,7 @@ const QString kTwoContexts = QStringLiteral(
 }  // namespace
 
 Q_DECLARE_METATYPE(InputMethodFramework)
+Q_DECLARE_METATYPE(ContextState)
 
 class InputMethodSwitchTest : public QObject {
   Q_OBJECT
@@ -41,26 +42,29 @@ class InputMethodSwitchTest : public QObject {
   void focusedContextMustBeTheProgramsOwn_data() {
     QTest::addColumn<QString>("debugInfo");
     QTest::addColumn<QString>("program");
-    QTest::addColumn<bool>("focused");
-    QTest::newRow("own context focused") << kTwoContexts << QStringLiteral("voskel") << true;
+    QTest::addColumn<ContextState>("context");
+    QTest::newRow("own context focused") << kTwoContexts << QStringLiteral("voskel") << ContextState::Focused;
     QTest::newRow("other program focused")
-        << QStringLiteral("Group [x11::99] has 2 InputContext(s)\n"
-                          "  IC [92599a143e1f46ffb85bad47081d2ecb] program:xterm frontend:xim cap:0 focus:1\n"
-                          "  IC [f0eebb1087c94aa786960d4f73982057] program:voskel frontend:dbus cap:60 focus:0\n")
-        << QStringLiteral("voskel") << false;
+        << QStringLiteral(
+               "Group [x11::99] has 2 InputContext(s)\n"
+               "  IC [92599a143e1f46ffb85bad47081d2ecb] program:xterm frontend:xim cap:0 focus:1\n"
+               "  IC [f0eebb1087c94aa786960d4f73982057] program:voskel frontend:dbus cap:60 focus:0\n")
+        << QStringLiteral("voskel") << ContextState::Unfocused;
     QTest::newRow("own context not yet there")
-        << QStringLiteral("Group [x11::99] has 1 InputContext(s)\n"
-                          "  IC [92599a143e1f46ffb85bad47081d2ecb] program:xterm frontend:xim cap:0 focus:1\n")
-        << QStringLiteral("voskel") << false;
-    QTest::newRow("a name that only starts alike") << kTwoContexts << QStringLiteral("vosk") << false;
-    QTest::newRow("no contexts") << QStringLiteral("Input Context without group\n") << QStringLiteral("voskel")
-                                 << false;
+        << QStringLiteral(
+               "Group [x11::99] has 1 InputContext(s)\n"
+               "  IC [92599a143e1f46ffb85bad47081d2ecb] program:xterm frontend:xim cap:0 focus:1\n")
+        << QStringLiteral("voskel") << ContextState::Missing;
+    QTest::newRow("a name that only starts alike")
+        << kTwoContexts << QStringLiteral("vosk") << ContextState::Missing;
+    QTest::newRow("no contexts") << QStringLiteral("Input Context without group\n")
+                                 << QStringLiteral("voskel") << ContextState::Missing;
   }
   void focusedContextMustBeTheProgramsOwn() {
     QFETCH(QString, debugInfo);
     QFETCH(QString, program);
-    QFETCH(bool, focused);
-    QCOMPARE(voskel::HasFocusedContext(debugInfo, program), focused);
+    QFETCH(ContextState, context);
+    QCOMPARE(voskel::ContextOf(debugInfo, program), context);
   }
 };
 
