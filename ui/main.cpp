@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "platform/qt/QtServices.h"
+#include "platform/qt/ToolkitTexts.h"
 #include "ui/Form1.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("voskel"));
   QApplication::setDesktopFileName(QStringLiteral("io.voskel.Voskel"));
+
+  // Japanese menus and buttons of the toolkit in every locale, where Qt's
+  // translation is installed.
+  voskel::LoadJapaneseToolkitTexts();
 
   voskel::QtMessageBox messages;
   voskel::QtProgramEnd programEnd;
