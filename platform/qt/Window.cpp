@@ -6,13 +6,16 @@
 #include <QWindow>
 #include <utility>
 
+#include "platform/qt/AccessibleInterfaces.h"
 #include "platform/qt/QtText.h"
 
 namespace voskel {
 
 Window::Window(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {}
+                          Qt::WindowCloseButtonHint) {
+  InstallAccessibleInterfaces();
+}
 
 void Window::SetCaption(const std::string& caption) { setWindowTitle(ToQt(caption)); }
 
