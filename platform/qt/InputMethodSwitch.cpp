@@ -6,6 +6,7 @@
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QStringList>
 #include <QWindow>
@@ -40,7 +41,10 @@ QString ProgramName() { return QFileInfo(QCoreApplication::applicationFilePath()
 
 }  // namespace
 
-InputMethodFramework FrameworkOfModule(const QString& moduleName) {
+InputMethodFramework FrameworkOf(const QString& platformName, const QString& moduleName) {
+  if (platformName != QStringLiteral("xcb") && platformName != QStringLiteral("wayland")) {
+    return InputMethodFramework::None;
+  }
   // fcitx5's Qt module answers to "fcitx" and "fcitx5".
   if (moduleName.startsWith(QStringLiteral("fcitx"))) return InputMethodFramework::Fcitx5;
   if (moduleName == QStringLiteral("ibus")) return InputMethodFramework::IBus;
@@ -70,7 +74,9 @@ InputMethodSwitch& InputMethodSwitch::Instance() {
 }
 
 InputMethodSwitch::InputMethodSwitch(QObject* parent)
-    : QObject(parent), framework_(FrameworkOfModule(ModuleName())), program_(ProgramName()) {
+    : QObject(parent),
+      framework_(FrameworkOf(QGuiApplication::platformName(), ModuleName())),
+      program_(ProgramName()) {
   retry_.setSingleShot(true);
   retry_.setInterval(kRetryEvery);
   connect(&retry_, &QTimer::timeout, this, &InputMethodSwitch::Attempt);
@@ -135,8 +141,9 @@ void InputMethodSwitch::CheckContext(const QDBusMessage& reply) {
   qCDebug(lcSwitch) << "context" << static_cast<int>(context);
   if (!StillWanted()) return;
   if (context != ContextState::Focused) {
-    if (context == ContextState::Unfocused && ++unfocusedAttempts_ % kAttemptsBeforeRefocus == 0)
+    if (context == ContextState::Unfocused && ++unfocusedAttempts_ % kAttemptsBeforeRefocus == 0) {
       RefocusContext();
+    }
     Retry();
     return;
   }

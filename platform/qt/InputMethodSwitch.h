@@ -11,10 +11,11 @@ class QDBusMessage;
 
 namespace voskel {
 
-// Which input-method framework Qt hands the keyboard to, from the name of
-// Qt's input-method module (QT_IM_MODULE).
+// Which input-method framework Qt hands the keyboard to, from Qt's platform
+// and the name of its input-method module (QT_IM_MODULE). Only the desktop
+// platforms (X11 and Wayland) have one.
 enum class InputMethodFramework { None, Fcitx5, IBus };
-InputMethodFramework FrameworkOfModule(const QString& moduleName);
+InputMethodFramework FrameworkOf(const QString& platformName, const QString& moduleName);
 
 // The named program's input context as fcitx5 describes its contexts (the
 // controller's DebugInfo).

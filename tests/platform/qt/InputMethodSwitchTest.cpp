@@ -22,19 +22,26 @@ class InputMethodSwitchTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
-  void frameworkFollowsQtsInputMethodModule_data() {
+  void frameworkFollowsQtsPlatformAndInputMethodModule_data() {
+    QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("module");
     QTest::addColumn<InputMethodFramework>("framework");
-    QTest::newRow("fcitx") << QStringLiteral("fcitx") << InputMethodFramework::Fcitx5;
-    QTest::newRow("fcitx5") << QStringLiteral("fcitx5") << InputMethodFramework::Fcitx5;
-    QTest::newRow("ibus") << QStringLiteral("ibus") << InputMethodFramework::IBus;
-    QTest::newRow("compose") << QStringLiteral("compose") << InputMethodFramework::None;
-    QTest::newRow("unset") << QString() << InputMethodFramework::None;
+    const QString xcb = QStringLiteral("xcb");
+    QTest::newRow("fcitx") << xcb << QStringLiteral("fcitx") << InputMethodFramework::Fcitx5;
+    QTest::newRow("fcitx5") << xcb << QStringLiteral("fcitx5") << InputMethodFramework::Fcitx5;
+    QTest::newRow("Wayland") << QStringLiteral("wayland") << QStringLiteral("fcitx")
+                             << InputMethodFramework::Fcitx5;
+    QTest::newRow("ibus") << xcb << QStringLiteral("ibus") << InputMethodFramework::IBus;
+    QTest::newRow("compose") << xcb << QStringLiteral("compose") << InputMethodFramework::None;
+    QTest::newRow("unset") << xcb << QString() << InputMethodFramework::None;
+    QTest::newRow("offscreen") << QStringLiteral("offscreen") << QStringLiteral("fcitx")
+                               << InputMethodFramework::None;
   }
-  void frameworkFollowsQtsInputMethodModule() {
+  void frameworkFollowsQtsPlatformAndInputMethodModule() {
+    QFETCH(QString, platform);
     QFETCH(QString, module);
     QFETCH(InputMethodFramework, framework);
-    QCOMPARE(voskel::FrameworkOfModule(module), framework);
+    QCOMPARE(voskel::FrameworkOf(platform, module), framework);
   }
 
   // Switching is safe only while fcitx5's focused context is the program's
