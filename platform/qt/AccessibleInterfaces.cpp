@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QList>
+#include <algorithm>
 
 #include "platform/qt/TextBox.h"
 #include "platform/qt/Window.h"

@@ -60,8 +60,9 @@ void TextBox::SetImeMode(ImeMode mode) {
 
 void TextBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (imeMode_ != ImeMode::NoControl)
+  if (imeMode_ != ImeMode::NoControl) {
     InputMethodSwitch::Instance().Request(this, imeMode_ == ImeMode::Hiragana);
+  }
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
