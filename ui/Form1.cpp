@@ -85,6 +85,11 @@ void Form1::NameForScreenReaders() {
   name(Dir1, caption(Label1));
   name(Text3, caption(Label4));
   name(List1, QStringLiteral("リンク一覧"));
+  // The buttons by what they do, not by their arrows.
+  name(Command3, QStringLiteral("追加"));
+  name(Command4, QStringLiteral("削除"));
+  name(Command5, QStringLiteral("上へ移動"));
+  name(Command6, QStringLiteral("下へ移動"));
   Label2->setBuddy(Text1);
   Label3->setBuddy(Text2);
   Label1->setBuddy(Dir1);

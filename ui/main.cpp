@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/qt/QtServices.h"
+#include "platform/qt/ToolkitTexts.h"
 #include "ui/CommandLine.h"
 #include "ui/Form1.h"
 
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = voskel::RefuseUnknownOption(commandLine)) return *status;
   QApplication::setApplicationName(QStringLiteral("voskel"));
   QApplication::setDesktopFileName(QStringLiteral("io.voskel.Voskel"));
+
+  // Japanese menus and buttons of the toolkit in every locale, where Qt's
+  // translation is installed.
+  voskel::LoadJapaneseToolkitTexts();
 
   voskel::QtMessageBox messages;
   voskel::QtProgramEnd programEnd;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/qt/InputMethodSwitch.h"
 #include "platform/qt/QtText.h"
 
 namespace voskel {
@@ -124,6 +125,13 @@ void TextBox::SetImeMode(ImeMode mode) {
   // Only a hint: the user can still switch the input method on and type
   // Japanese in a box whose mode is Off.
   setInputMethodHints(mode == ImeMode::Off ? Qt::ImhPreferLatin : Qt::ImhNone);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (imeMode_ != ImeMode::NoControl) {
+    InputMethodSwitch::Instance().Request(this, imeMode_ == ImeMode::Hiragana);
+  }
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {

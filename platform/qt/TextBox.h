@@ -11,9 +11,10 @@ namespace voskel {
 // The character code of Enter (carriage return), as KeyPress receives it.
 inline constexpr std::int16_t kKeyAsciiEnter = 13;
 
-// The input-method mode of a text box. It reaches the input method only as
-// Qt's input-method hints (Off prefers Latin input); nothing switches the
-// running input method yet.
+// The input-method mode of a text box: whenever the box receives the focus
+// the running input method is switched on or off (InputMethodSwitch), where
+// the framework allows it. Qt's input-method hints say the same (Off prefers
+// Latin input) to frameworks that read them.
 enum class ImeMode {
   NoControl,  // no hint
   Hiragana,   // on, full-width hiragana
@@ -50,6 +51,7 @@ class TextBox : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   // What the box does with a key that the KeyPress handler let through.

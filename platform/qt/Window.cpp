@@ -8,27 +8,48 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QUrl>
+#include <QWindow>
 #include <utility>
 
+#include "platform/qt/AccessibleInterfaces.h"
 #include "platform/qt/QtText.h"
 
 namespace voskel {
 
 Window::Window(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {}
+                          Qt::WindowCloseButtonHint) {
+  InstallAccessibleInterfaces();
+}
 
 void Window::SetCaption(const std::string& caption) { setWindowTitle(ToQt(caption)); }
 
 void Window::SetClientSize(int widthPixels, int heightPixels) { setFixedSize(widthPixels, heightPixels); }
 
 void Window::CentreOnScreen() {
+  centreOnceFramed_ = true;
+  // Before the first show only the client area is known.
+  CentreFrame();
+}
+
+void Window::CentreFrame() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
-  // Before the first show the frame is not known yet; the client area is.
-  QRect frame = frameGeometry();
+  const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  QRect frame = geometry().marginsAdded(margins);
   frame.moveCenter(screen->availableGeometry().center());
-  move(frame.topLeft());
+  move(frame.topLeft());  // a window's position is its frame's
+}
+
+bool Window::event(QEvent* event) {
+  // The window manager frames the window when it is mapped and moves it
+  // into the frame, which tells Qt the frame's extents.
+  const bool placed = event->type() == QEvent::Move || event->type() == QEvent::WindowActivate;
+  if (centreOnceFramed_ && placed && windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
+    centreOnceFramed_ = false;
+    CentreFrame();
+  }
+  return QWidget::event(event);
 }
 
 void Window::OnClose(std::function<void()> handler) { onClose_ = std::move(handler); }
