@@ -1,5 +1,5 @@
-# The two commands of the README: `make run` and `make test`.
-# Both install the Debian packages the project needs on first use.
+# The commands of the README: `make run`, `make test` and `make package`.
+# They install the Debian packages the project needs on first use.
 # PRESET picks a configuration of CMakePresets.json (release, debug, sanitize);
 # GENERATOR, when given, replaces the preset's Ninja ("Unix Makefiles" works).
 PRESET ?= release
@@ -7,7 +7,7 @@ BUILD := build/$(PRESET)
 GENERATOR ?=
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -28,6 +28,17 @@ test: build
 
 bench: build
 	scripts/run-benchmarks.sh $(BUILD)
+
+# The Debian package of a release build with Debian's hardening flags,
+# written to build/package/voskel_VERSION_ARCH.deb.
+package: deps
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	cmake --preset package $(if $(GENERATOR),-G "$(GENERATOR)") $(CMAKE_FLAGS) \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build --preset package
+	rm -f build/package/voskel_*.deb
+	cpack --preset package
 
 clean:
 	rm -rf $(BUILD)

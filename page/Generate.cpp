@@ -2,8 +2,15 @@
 
 #include "page/WritePage.h"
 #include "platform/Failure.h"
+#include "platform/UnconfirmedWrite.h"
 
 namespace voskel {
+namespace {
+
+constexpr char kNotConfirmed[] =
+    "新しいページは出力されましたが、ディスクへの書き込みを確認できませんでした。";
+
+}  // namespace
 
 void Generate(const LinkList& links, const std::string& folder, const std::string& fileName,
               MessageBox& messageBox, TextOutput& output) {
@@ -15,6 +22,10 @@ void Generate(const LinkList& links, const std::string& folder, const std::strin
   // program, which would lose the list the user has built up.
   try {
     if (!WritePage(links, folder, fileName, messageBox, output)) return;  // refused; the writer has said why
+  } catch (const UnconfirmedWrite& failure) {
+    // Neither a failure (the new page is there) nor a success to confirm.
+    messageBox.Show(failure.Message() + "\n" + kNotConfirmed, MessageStyle::OkOnly, std::nullopt);
+    return;
   } catch (...) {
     messageBox.Show(CurrentFailure().Message(), MessageStyle::OkOnly, std::nullopt);
     return;

@@ -4,6 +4,30 @@
 #include "platform/OutputPath.h"
 
 namespace voskel {
+namespace {
+
+// Appends a text of the list as stored, except that it cannot break the
+// page's lines: CR and LF become "&#13;" and "&#10;", NUL is dropped.
+std::string& AppendListText(std::string& line, std::string_view text) {
+  // Almost every text holds none of the three: three fast searches tell.
+  // (find_first_of would search its set once for every character.)
+  if (text.find('\r') == std::string_view::npos && text.find('\n') == std::string_view::npos &&
+      text.find('\0') == std::string_view::npos) {
+    return line.append(text);
+  }
+  std::size_t plain = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c != '\r' && c != '\n' && c != '\0') continue;
+    line.append(text.substr(plain, at - plain));
+    if (c == '\r') line.append("&#13;");
+    if (c == '\n') line.append("&#10;");
+    plain = at + 1;
+  }
+  return line.append(text.substr(plain));
+}
+
+}  // namespace
 
 bool WritePage(const LinkList& links, const std::string& folder, const std::string& pfName,
                MessageBox& messageBox, TextOutput& output) {
@@ -23,10 +47,12 @@ bool WritePage(const LinkList& links, const std::string& folder, const std::stri
   for (std::int16_t k = 0; k < n; ++k) {
     const LinkEntry entry = links.EntryAt(k);
     output.WriteLines(kLinkOpeningBlock);
-    line.assign(kHrefBefore).append(entry.linkPath).append(kHrefAfter);
+    line.assign(kHrefBefore);
+    AppendListText(line, entry.linkPath).append(kHrefAfter);
     output.WriteLine(line);
     output.WriteLine({});
-    line.assign(entry.displayText)
+    line.clear();
+    AppendListText(line, entry.displayText)
         .append(kLinkClose)
         .append(k + 1 < n ? spacing->LinkSeparator : kLastLinkEnd);
     output.WriteLine(line);

@@ -14,6 +14,9 @@ namespace voskel {
 // file system and returns false; returns true when the page was written.
 // Failures of the file system are not caught: they reach the caller as
 // Failure, and the earlier page of that name is left as it was.
+// The texts of the list are written as stored, except that a CR or LF in
+// them is written as "&#13;" or "&#10;" and a NUL is left out, so that the
+// page keeps its lines.
 bool WritePage(const LinkList& links, const std::string& folder, const std::string& pfName,
                MessageBox& messageBox, TextOutput& output);
 

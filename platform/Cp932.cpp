@@ -47,6 +47,23 @@ std::size_t DecodeUtf8(std::string_view text, char32_t& codePoint) {
   return length;
 }
 
+// glibc's converter drops the tag characters U+E0000 to U+E007F without a
+// trace (they are ignorable by its rules). Their UTF-8 form is F3 A0 80..81
+// followed by one continuation byte. Returns the offset of the first one in
+// text, or npos.
+std::size_t FindTagCharacter(std::string_view text) {
+  for (std::size_t at = text.find('\xF3'); at != std::string_view::npos; at = text.find('\xF3', at + 1)) {
+    if (text.size() - at < 4) break;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    if (byte(1) == 0xA0 && (byte(2) == 0x80 || byte(2) == 0x81) && (byte(3) & 0xC0) == 0x80) return at;
+  }
+  return std::string_view::npos;
+}
+
+void AppendReference(char32_t codePoint, std::string& out) {
+  out.append("&#").append(std::to_string(static_cast<std::uint32_t>(codePoint))).push_back(';');
+}
+
 }  // namespace
 
 Cp932Encoder::Cp932Encoder() : cd_(iconv_open("CP932", "UTF-8")) {
@@ -69,7 +86,20 @@ void Cp932Encoder::EncodeAppend(std::string_view utf8, std::string& out) {
     out.append(utf8);
     return;
   }
+  // The characters the converter would drop are written as references.
+  for (std::size_t tag = FindTagCharacter(utf8); tag != std::string_view::npos;
+       tag = FindTagCharacter(utf8)) {
+    Convert(utf8.substr(0, tag), out);
+    char32_t codePoint = 0;
+    DecodeUtf8(utf8.substr(tag), codePoint);
+    AppendReference(codePoint, out);
+    utf8.remove_prefix(tag + 4);
+  }
+  Convert(utf8, out);
+}
 
+void Cp932Encoder::Convert(std::string_view utf8, std::string& out) {
+  if (utf8.empty()) return;
   // Start every call from the initial state, whatever the last call left.
   iconv(cd_, nullptr, nullptr, nullptr, nullptr);
 
@@ -97,7 +127,8 @@ void Cp932Encoder::EncodeAppend(std::string_view utf8, std::string& out) {
     std::size_t skip = DecodeUtf8(std::string_view(in, inLeft), codePoint);
     std::string replacement = "?";
     if (skip > 0) {
-      replacement = "&#" + std::to_string(static_cast<std::uint32_t>(codePoint)) + ";";
+      replacement.clear();
+      AppendReference(codePoint, replacement);
     } else {
       skip = 1;
     }

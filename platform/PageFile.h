@@ -2,30 +2,39 @@
 
 #include <sys/types.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/Cp932.h"
+#include "platform/SystemCalls.h"
 #include "platform/TextOutput.h"
 
 namespace voskel {
 
-// The page file on disk. The lines go to a hidden temporary file beside the
-// page; Close makes it durable and renames it over the page, so a page that
+// The page file on disk. The lines go to a temporary file beside the page:
+// an anonymous one (O_TMPFILE) where the file system has them, which gets
+// a hidden name only once it is complete, or else a hidden named one.
+// Close makes it durable and renames it over the page, so a page that
 // cannot be written completely leaves the earlier one exactly as it was.
 // A name that is a symbolic link keeps the link: the file it points to is
-// replaced. The new page gets the permission bits of the one it replaces,
-// or the usual ones (0666 less the umask) when there was none.
+// replaced. An earlier page is replaced only if the user could open it for
+// writing (failure 75 otherwise). The new page gets the permission bits of
+// the one it replaces, without set-user-ID, set-group-ID and sticky bits,
+// or the usual ones (0666 less the umask) when there was none, where the
+// file system takes them (FAT keeps its own).
 //
 // Every failure is thrown as Failure (see SystemFailure) after removing the
-// temporary file. Creating a PageFile cannot fail: the converter is opened
-// by the first Open, so its failure comes where page failures are caught.
-// Destroying one whose Close did not complete removes the temporary file
-// and leaves the earlier page as it was.
+// temporary file; a path that holds a NUL is refused with failure 52. When
+// the page is already in place but the system could not confirm that it is
+// on disk, Close throws UnconfirmedWrite. A file system that cannot sync at
+// all (EINVAL) is no failure. Creating a PageFile cannot fail: the converter
+// is opened by the first Open, so its failure comes where page failures are
+// caught. Destroying one whose Close did not complete removes the temporary
+// file and leaves the earlier page as it was.
 class PageFile final : public TextOutput {
  public:
-  PageFile() = default;
+  // system: the calls that change the disk; a test may pass failing ones.
+  explicit PageFile(SystemCalls& system = RealSystemCalls()) : system_(system) {}
   ~PageFile() override;
   PageFile(const PageFile&) = delete;
   PageFile& operator=(const PageFile&) = delete;
@@ -37,15 +46,19 @@ class PageFile final : public TextOutput {
 
  private:
   void Flush();
+  // Gives the anonymous temporary file a hidden name beside the page.
+  void Name();
   [[noreturn]] void Fail(int errorNumber);
   // Closes and removes the temporary file, if there is one.
   void Discard() noexcept;
 
-  std::optional<Cp932Encoder> encoder_;
+  SystemCalls& system_;
+  Cp932Encoder* encoder_ = nullptr;  // the one converter of the run, opened by the first Open
   std::string target_;
   std::string tempPath_;
   mode_t mode_ = 0;
   int fd_ = -1;
+  bool anonymous_ = false;
   std::string pending_;
 };
 

@@ -1,9 +1,11 @@
 #!/bin/sh
-# Installs the Debian packages voskel needs to build, test and run.
+# Installs the Debian packages voskel needs to build, test, run and package,
+# and any more named as arguments (the package check's tools).
 # Does nothing when they are all there already.
 set -eu
 PACKAGES="make cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
-fonts-ipafont-gothic xvfb xauth xdotool x11-utils"
+libgumbo-dev fonts-ipafont-gothic xvfb xauth xdotool x11-utils openbox libxcb1-dev qt6-translations-l10n dbus fcitx5 \
+fcitx5-frontend-qt6 librsvg2-bin dpkg-dev file $*"
 
 missing=""
 for p in $PACKAGES; do

@@ -10,6 +10,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 #include "ui/ControlTable.h"
+#include "ui/WindowIcon.h"
 
 namespace voskel {
 
@@ -38,6 +39,7 @@ Form1::Form1(MessageBox& messages, ProgramEnd& programEnd)
       linkPaths_(*List2),
       links_(displayTexts_, linkPaths_) {
   SetCaption("voskel");
+  setWindowIcon(WindowIcon());
   SetClientSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
   NameForScreenReaders();
   ConnectHandlers();
@@ -71,6 +73,7 @@ void Form1::ConnectHandlers() {
   Dir1->OnDblClick(Guarded(&Form1::Dir1_DblClick));
   // Closing from the title bar ends the program like Exit; no handler runs.
   OnClose([this] { guard_.End(0); });
+  OnDropFiles([this](const std::vector<std::string>& paths) { ImportFiles(paths); });
 }
 
 // A screen reader announces each box by the caption of the label above it.
@@ -82,6 +85,11 @@ void Form1::NameForScreenReaders() {
   name(Dir1, caption(Label1));
   name(Text3, caption(Label4));
   name(List1, QStringLiteral("リンク一覧"));
+  // The buttons by what they do, not by their arrows.
+  name(Command3, QStringLiteral("追加"));
+  name(Command4, QStringLiteral("削除"));
+  name(Command5, QStringLiteral("上へ移動"));
+  name(Command6, QStringLiteral("下へ移動"));
   Label2->setBuddy(Text1);
   Label3->setBuddy(Text2);
   Label1->setBuddy(Dir1);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "model/LinkList.h"
 #include "platform/qt/CommandButton.h"
@@ -32,6 +34,13 @@ class Form1 : public Window {
   // the program has ended.
   bool Start();
   bool Ended() const { return guard_.Ended(); }
+
+  // Brings in the links of each file in turn, appended to the list: a page
+  // voskel wrote also points the folder list and the file name at itself,
+  // so that Generate writes it again; a browser's bookmarks leave both as
+  // they are. A file that brings no links is reported, and the others are
+  // still read. Dropping files onto the window does the same.
+  void ImportFiles(const std::vector<std::string>& paths);
 
  private:
   MessageBox& messages_;
@@ -91,6 +100,9 @@ class Form1 : public Window {
   void Dir1_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
   void Dir1_DblClick();
   void OpenHighlightedFolder();
+
+  // Bringing links in from files.
+  void ImportFile(const std::string& path);
 
   ListBoxSequence displayTexts_;
   ListBoxSequence linkPaths_;

@@ -149,6 +149,8 @@ void ListBox::focusInEvent(QFocusEvent* event) {
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
                                                               const QEvent* event) const {
+  // A click below the last row hits no row; Qt would clear the selection.
+  if (!index.isValid()) return QItemSelectionModel::NoUpdate;
   return KeepingTheSelection(UniformRowsView::selectionCommand(index, event));
 }
 

@@ -16,7 +16,8 @@ class TextRows;
 //  - a user's click, arrow key or type-ahead that changes the selection
 //    raises Click once;
 //  - RemoveItem of the selected row leaves no selection and raises nothing.
-// Down or Up with nothing selected selects row 0.
+// Down or Up with nothing selected selects row 0. A click below the last
+// row changes nothing and raises nothing.
 // The rows live in a model of plain texts, so a row costs little more than
 // its text, and no change costs more for a longer list.
 class ListBox : public UniformRowsView {

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdlib>
 
+#include "platform/qt/EmptyTitle.h"
 #include "platform/qt/QtText.h"
 
 namespace voskel {
@@ -19,7 +21,14 @@ void QtMessageBox::Show(const std::string& text, MessageStyle style,
   box.setIcon(style == MessageStyle::Information ? QMessageBox::Information : QMessageBox::NoIcon);
   box.setStandardButtons(QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);
-  box.setWindowTitle(title ? ToQt(*title) : QString::fromUtf8(kApplicationTitle));
+  if (!title) {
+    box.setWindowTitle(QString::fromUtf8(kApplicationTitle));
+  } else if (title->empty()) {
+    // Once the box is shown: Qt writes its own title up to then.
+    QTimer::singleShot(0, &box, [&box] { ShowEmptyTitle(box); });
+  } else {
+    box.setWindowTitle(ToQt(*title));
+  }
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

@@ -1,9 +1,19 @@
 #include "platform/qt/TextBox.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QValidator>
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 
+#include "platform/qt/InputMethodSwitch.h"
 #include "platform/qt/QtText.h"
 
 namespace voskel {
@@ -32,9 +42,68 @@ std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent& event) {
   return static_cast<std::int16_t>(text.at(0).unicode());
 }
 
+bool IsLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
+
+bool HoldsLineBreakOrNul(const QString& text) {
+  for (const QChar c : text) {
+    if (IsLineBreak(c) || c.isNull()) return true;
+  }
+  return false;
+}
+
+// text as one line: the line breaks at its ends dropped, each run of them
+// inside turned into one space, NUL dropped. So a copied address with its
+// newline pastes cleanly, and two lines stay two words.
+QString OneLine(QString text) {
+  if (!HoldsLineBreakOrNul(text)) return text;
+  text.remove(QChar(u'\0'));
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && IsLineBreak(text.at(begin))) ++begin;
+  while (end > begin && IsLineBreak(text.at(end - 1))) --end;
+  QString line;
+  line.reserve(end - begin);
+  for (qsizetype i = begin; i < end; ++i) {
+    const QChar c = text.at(i);
+    if (!IsLineBreak(c)) {
+      line += c;
+    } else if (!IsLineBreak(text.at(i - 1))) {
+      line += u' ';
+    }
+  }
+  return line;
+}
+
+// The last guard: whatever reaches the text by another way (setText, a
+// drop, the input method) is made one line as a whole.
+class OneLineValidator final : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override {
+    if (HoldsLineBreakOrNul(input)) {
+      input = OneLine(input);
+      pos = std::min(pos, static_cast<int>(input.size()));
+    }
+    return Acceptable;
+  }
+};
+
+// The Paste entry of a line edit's standard context menu: named
+// "edit-paste" in newer Qt, known by its (translated) text before.
+QAction* PasteAction(const QMenu& menu) {
+  const QString paste = QLineEdit::tr("&Paste");
+  for (QAction* action : menu.actions()) {
+    if (action->objectName() == u"edit-paste" || action->text().section(u'\t', 0, 0) == paste) return action;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  // No length limit (Qt's default stops at 32,767 characters).
+  setMaxLength(std::numeric_limits<int>::max());
+  setValidator(new OneLineValidator(this));
   // textChanged fires for typing, pasting, deleting and setText alike, and
   // only when the text really differs.
   connect(this, &QLineEdit::textChanged, this, [this] {
@@ -44,7 +113,8 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 
 std::string TextBox::Text() const { return FromQt(text()); }
 
-void TextBox::SetText(const std::string& text) { setText(ToQt(text)); }
+// Made one line first, so that setting what the box already shows is no change.
+void TextBox::SetText(const std::string& text) { setText(OneLine(ToQt(text))); }
 
 void TextBox::OnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
 
@@ -57,16 +127,23 @@ void TextBox::SetImeMode(ImeMode mode) {
   setInputMethodHints(mode == ImeMode::Off ? Qt::ImhPreferLatin : Qt::ImhNone);
 }
 
+void TextBox::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (imeMode_ != ImeMode::NoControl) {
+    InputMethodSwitch::Instance().Request(this, imeMode_ == ImeMode::Hiragana);
+  }
+}
+
 void TextBox::keyPressEvent(QKeyEvent* event) {
   const std::optional<std::int16_t> typed = onKeyPress_ ? KeyAsciiOf(*event) : std::nullopt;
   if (!typed) {
-    QLineEdit::keyPressEvent(event);
+    Act(event);
     return;
   }
   std::int16_t KeyAscii = *typed;
   onKeyPress_(KeyAscii);
   if (KeyAscii == *typed) {
-    QLineEdit::keyPressEvent(event);
+    Act(event);
     return;
   }
   event->accept();
@@ -81,6 +158,46 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     // Other control characters have no place in a single-line box.
     if (replacement.isPrint()) insert(QString(replacement));
   }
+}
+
+void TextBox::Act(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+    event->accept();
+    PasteFrom(QClipboard::Clipboard);
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+  QPointer<QMenu> menu = createStandardContextMenu();
+  if (!menu) return;
+  // The menu's Paste goes the same way as Ctrl+V.
+  if (QAction* paste = PasteAction(*menu)) {
+    disconnect(paste, &QAction::triggered, nullptr, nullptr);
+    connect(paste, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+  // The middle button pastes the selection where the system has one.
+  if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    deselect();
+    PasteFrom(QClipboard::Selection);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::PasteFrom(QClipboard::Mode mode) {
+  const QString line = OneLine(QGuiApplication::clipboard()->text(mode));
+  // Like Qt's own paste, nothing to paste over nothing selected is no change.
+  if (line.isEmpty() && !hasSelectedText()) return;
+  insert(line);
 }
 
 }  // namespace voskel

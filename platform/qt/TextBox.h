@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <cstdint>
 #include <functional>
@@ -10,16 +11,22 @@ namespace voskel {
 // The character code of Enter (carriage return), as KeyPress receives it.
 inline constexpr std::int16_t kKeyAsciiEnter = 13;
 
-// The input-method mode of a text box. It reaches the input method only as
-// Qt's input-method hints (Off prefers Latin input); nothing switches the
-// running input method yet.
+// The input-method mode of a text box: whenever the box receives the focus
+// the running input method is switched on or off (InputMethodSwitch), where
+// the framework allows it. Qt's input-method hints say the same (Off prefers
+// Latin input) to frameworks that read them.
 enum class ImeMode {
   NoControl,  // no hint
   Hiragana,   // on, full-width hiragana
   Off,        // off
 };
 
-// A single-line text box with the Change and KeyPress events.
+// A single-line text box with the Change and KeyPress events and no length
+// limit. It never holds a CR, LF or NUL, however the text comes in: a paste
+// (Ctrl+V, the context menu, the middle button) drops the line breaks at
+// its ends and turns each run of them inside into one space; a text that is
+// set, dropped or committed by the input method is treated the same as a
+// whole; NUL is dropped.
 class TextBox : public QLineEdit {
  public:
   using KeyPressHandler = std::function<void(std::int16_t& KeyAscii)>;
@@ -42,8 +49,16 @@ class TextBox : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
+  // What the box does with a key that the KeyPress handler let through.
+  void Act(QKeyEvent* event);
+  // Inserts the clipboard's text (or the selection's) as one line.
+  void PasteFrom(QClipboard::Mode mode);
+
   std::function<void()> onChange_;
   KeyPressHandler onKeyPress_;
   ImeMode imeMode_ = ImeMode::NoControl;

@@ -126,6 +126,47 @@ TEST(WritePageTest, TextsAreWrittenWithoutEscaping) {
   EXPECT_EQ(out.lines[TextLine(1) - 1], "</A><BR>");
 }
 
+struct BreakingCase {
+  std::string label;
+  std::string text;     // as the list holds it, both as display text and as path
+  std::string written;  // on the page
+};
+
+class WritePageBreakingTextTest : public ::testing::TestWithParam<BreakingCase> {};
+
+// Whatever the list holds, the page keeps its lines: 53 + 7n of them, each
+// ending in CR LF, with no other CR, LF or NUL byte.
+TEST_P(WritePageBreakingTextTest, KeepsTheLines) {
+  const BreakingCase& c = GetParam();
+  TempFolder folder;
+  LinkList links;
+  links.Append(c.text, c.text);
+  RecordingMessageBox messages;
+
+  ASSERT_TRUE(WritePageFile(links, folder.Str(), "p", messages));
+
+  const std::string page = ReadBytes(folder / "p.html");
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; start < page.size(); start = end + 2) {
+    end = page.find("\r\n", start);
+    ASSERT_NE(end, std::string::npos) << "the last line has no CR LF";
+    lines.push_back(page.substr(start, end - start));
+    EXPECT_EQ(lines.back().find_first_of(std::string("\r\n\0", 3)), std::string::npos) << lines.back();
+  }
+  ASSERT_EQ(lines.size(), 60u);
+  EXPECT_EQ(lines[TextLine(0) - 3], " HREF=\"" + c.written + "\">");
+  EXPECT_EQ(lines[TextLine(0) - 1], c.written + "</A><BR>");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WritePageBreakingTextTest,
+    ::testing::Values(BreakingCase{"LineFeed", "a\nb", "a&#10;b"},
+                      BreakingCase{"CarriageReturn", "a\rb", "a&#13;b"},
+                      BreakingCase{"CrLfAtBothEnds", "\r\nあ\r\n", "&#13;&#10;\x82\xa0&#13;&#10;"},
+                      BreakingCase{"Nul", std::string("a\0b\0", 4), "ab"},
+                      BreakingCase{"OnlyBreaks", std::string("\n\0\r", 3), "&#10;&#13;"}),
+    [](const auto& info) { return info.param.label; });
+
 TEST(WritePageTest, TextsAreWrittenInCodePage932) {
   TempFolder folder;
   LinkList links;

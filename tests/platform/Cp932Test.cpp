@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <map>
 #include <string>
 
 #include "platform/Cp932.h"
@@ -32,6 +34,14 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodingCase{"NecAndIbmExtensions", "①髙", "\x87\x40\xfb\xfc"},
                       EncodingCase{"Emoji", "a😀b", "a&#128512;b"},
                       EncodingCase{"OutsideTheCodePage", "é𠮷", "&#233;&#134071;"},
+                      // A flag: a black flag, tag letters "gbeng", cancel tag.
+                      EncodingCase{
+                          "TagCharacters",
+                          "a\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007Fあ",
+                          "a&#127988;&#917607;&#917602;&#917605;&#917614;&#917607;&#917631;\x82\xa0"},
+                      EncodingCase{"YenSignAndMinusByBestFit", "¥1−2",
+                                   "\\1\x81\x7c"
+                                   "2"},
                       EncodingCase{"InvalidByte",
                                    "a\xff"
                                    "b",
@@ -63,6 +73,71 @@ TEST(Cp932EncoderTest, ManyReferencesOutgrowTheInput) {
   }
   Cp932Encoder encoder;
   EXPECT_EQ(encoder.Encode(utf8), expected);
+}
+
+std::string Utf8(char32_t c) {
+  std::string s;
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | (c >> 18));
+    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return s;
+}
+
+// The page as a reader sees it: code page 932 decoded by glibc, then one
+// "&#N;" resolved. Empty when the bytes do not decode.
+std::string Read(iconv_t decoder, const std::string& cp932) {
+  if (cp932.size() > 3 && cp932.starts_with("&#") && cp932.back() == ';') {
+    return Utf8(static_cast<char32_t>(std::stoul(cp932.substr(2, cp932.size() - 3))));
+  }
+  iconv(decoder, nullptr, nullptr, nullptr, nullptr);
+  std::string utf8(cp932.size() * 4, '\0');
+  char* in = const_cast<char*>(cp932.data());
+  std::size_t inLeft = cp932.size();
+  char* out = utf8.data();
+  std::size_t outLeft = utf8.size();
+  if (iconv(decoder, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) return {};
+  utf8.resize(utf8.size() - outLeft);
+  return utf8;
+}
+
+// No character vanishes: each one reads back as itself, or as the look-alike
+// it is mapped to by best fit.
+TEST(Cp932EncoderTest, EveryScalarValueReadsBackAsItselfOrItsBestFit) {
+  const std::map<char32_t, char32_t> bestFit = {
+      {U'\u00A5', U'\u005C'}, {U'\u203E', U'\u007E'}, {U'\u2014', U'\u2015'},
+      {U'\u2016', U'\u2225'}, {U'\u2212', U'\uFF0D'}, {U'\u301C', U'\uFF5E'},
+      {U'\u00A2', U'\uFFE0'}, {U'\u00A3', U'\uFFE1'}, {U'\u00AC', U'\uFFE2'},
+  };
+  const iconv_t decoder = iconv_open("UTF-8", "CP932");
+  ASSERT_NE(decoder, reinterpret_cast<iconv_t>(-1));
+  Cp932Encoder encoder;
+  std::string encoded;
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    if (c == 0xD800) c = 0xE000;  // surrogates are no scalar values
+    encoded.clear();
+    encoder.EncodeAppend(Utf8(c), encoded);
+    const auto fit = bestFit.find(c);
+    const std::string expected = Utf8(fit == bestFit.end() ? c : fit->second);
+    const std::string read = Read(decoder, encoded);
+    if (read != expected) {
+      ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(c) << " reads back as \"" << read
+                    << "\"";
+      break;
+    }
+  }
+  iconv_close(decoder);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -93,7 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
                     75,
                     {"p.html"}},
         FailureCase{
-            "NameTooLong", [](const TempFolder& t) { return t.Str(); }, std::string(300, 'n'), 52, {}}),
+            "NameTooLong", [](const TempFolder& t) { return t.Str(); }, std::string(300, 'n'), 52, {}},
+        // The system would stop at the NUL and replace keep.txt.
+        FailureCase{"NulInTheName",
+                    [](const TempFolder& t) {
+                      WriteBytes(t / "keep.txt", "kept");
+                      return t.Str();
+                    },
+                    std::string("keep.txt\0x", 10),
+                    52,
+                    {"keep.txt"}}),
     [](const auto& info) { return info.param.label; });
 
 class PageFileInterruptedTest : public ::testing::TestWithParam<int> {};
@@ -210,7 +220,76 @@ TEST_P(PageFileModeTest, PermissionBits) {
 INSTANTIATE_TEST_SUITE_P(Modes, PageFileModeTest,
                          ::testing::Values(ModeCase{0640, 022, 0640}, ModeCase{0604, 077, 0604},
                                            ModeCase{std::nullopt, 022, 0644},
-                                           ModeCase{std::nullopt, 027, 0640}));
+                                           ModeCase{std::nullopt, 027, 0640},
+                                           // Never set-user-ID, set-group-ID or sticky.
+                                           ModeCase{04755, 022, 0755}, ModeCase{02750, 022, 0750},
+                                           ModeCase{01644, 022, 0644}, ModeCase{07777, 0, 0777}));
+
+// Who tries to replace the page: its owner, another user, or root.
+enum class Writer { Owner, OtherUser, Root };
+
+struct ReplaceCase {
+  std::string label;
+  mode_t mode;
+  Writer writer;
+  bool replaced;  // or refused with 75
+};
+
+class PageFileReadOnlyTest : public ::testing::TestWithParam<ReplaceCase> {};
+
+// A page is replaced only by a user who could open it for writing, as the
+// classic output would; root can.
+TEST_P(PageFileReadOnlyTest, ReplacesOnlyWhatTheUserCouldWrite) {
+  const ReplaceCase& c = GetParam();
+  constexpr uid_t kNobody = 65534;
+  const bool root = ::geteuid() == 0;
+  if (c.writer == Writer::Root && !root) GTEST_SKIP() << "needs root";
+  if (c.writer == Writer::OtherUser && !root) GTEST_SKIP() << "needs root to own the page";
+  TempFolder folder;
+  const std::string path = folder / "desk.html";
+  WriteBytes(path, "earlier");
+  ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+  // As root, the plain user is nobody, in a folder everyone may write.
+  const bool asNobody = root && c.writer != Writer::Root;
+  if (asNobody) {
+    ASSERT_EQ(::chmod(folder.Str().c_str(), 0777), 0);
+    if (c.writer == Writer::Owner) {
+      ASSERT_EQ(::chown(path.c_str(), kNobody, static_cast<gid_t>(-1)), 0);
+    }
+    ASSERT_EQ(::seteuid(kNobody), 0);
+  }
+  LinkList links;
+  FillThreeLinks(links);
+  RecordingMessageBox messages;
+  std::optional<Failure> failure;
+  try {
+    WritePageFile(links, folder.Str(), "desk", messages);
+  } catch (const Failure& f) {
+    failure = f;
+  }
+  if (asNobody) {
+    ASSERT_EQ(::seteuid(0), 0);
+  }
+
+  if (c.replaced) {
+    EXPECT_FALSE(failure.has_value()) << failure->Message();
+    EXPECT_EQ(ReadBytes(path), ThreeLinksPage());
+  } else {
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->Number(), 75);
+    EXPECT_FALSE(failure->Description().empty());
+    EXPECT_EQ(ReadBytes(path), "earlier");
+  }
+  EXPECT_EQ(NamesIn(folder.Path()), std::set<std::string>{"desk.html"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, PageFileReadOnlyTest,
+                         ::testing::Values(ReplaceCase{"WritableByItsOwner", 0644, Writer::Owner, true},
+                                           ReplaceCase{"ReadOnlyForItsOwner", 0444, Writer::Owner, false},
+                                           ReplaceCase{"AnotherUsersPage", 0644, Writer::OtherUser, false},
+                                           ReplaceCase{"WritableByAll", 0666, Writer::OtherUser, true},
+                                           ReplaceCase{"ReadOnlyForRoot", 0444, Writer::Root, true}),
+                         [](const auto& info) { return info.param.label; });
 
 }  // namespace
 }  // namespace voskel::test

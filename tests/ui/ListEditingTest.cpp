@@ -175,6 +175,30 @@ class ListEditingTest : public QObject {
     QVERIFY(f.messages.shown.empty());
   }
 
+  // Qt clears a list's selection on a click that hits no row; List1 keeps
+  // it, and the texts the user was editing stay.
+  void aClickBelowTheLastRowKeepsTheTypedTexts() {
+    FormFixture f;
+    f.AddLink(QStringLiteral("A"), QStringLiteral("a"));
+    f.AddLink(QStringLiteral("B"), QStringLiteral("b"));
+    f.FocusList();
+    FormFixture::ClickRow(f.form->List1, 0);
+    FormFixture::Retype(f.form->Text1, QStringLiteral("edited"));
+    FormFixture::Retype(f.form->Text2, QStringLiteral("typed"));
+
+    voskel::ListBox* list = f.form->List1;
+    const QRect last = voskel::test::RowRect(*list, 1);
+    const QPoint below(last.center().x(), list->viewport()->height() - 3);
+    QVERIFY(below.y() > last.bottom());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, below);
+
+    QCOMPARE(f.form->List1->ListIndex(), 0);
+    QCOMPARE(f.form->Text1->Text(), std::string("edited"));
+    QCOMPARE(f.form->Text2->Text(), std::string("typed"));
+    QVERIFY(f.form->Command3->isEnabled());
+    QVERIFY(f.messages.shown.empty());
+  }
+
   // A long run of random edits through the window keeps List1 and List2
   // paired, in the same order as the plain link list doing the same.
   void listsStayPairedThroughRandomEdits() {
@@ -185,7 +209,7 @@ class ListEditingTest : public QObject {
     plain.Append("seed", "seed-path");
     f.FocusList();
 
-    for (int step = 0; step < 150; ++step) {
+    for (int step = 0; step < 10000; ++step) {
       const int count = f.form->List1->ListCount();
       switch (random() % 4) {
         case 0: {

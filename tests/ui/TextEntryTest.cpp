@@ -2,6 +2,7 @@
 // keyboard path to a page, and the folder list following the keyboard.
 #include <sys/stat.h>
 
+#include <QClipboard>
 #include <QFile>
 #include <QtTest>
 #include <filesystem>
@@ -162,6 +163,27 @@ class TextEntryTest : public QObject {
     QVERIFY(voskel::WritePage(plain, expectedDir.path().toStdString(), "desk", quiet, page));
     QCOMPARE(ReadFile(f.home.filePath(QStringLiteral("desk.html"))),
              ReadFile(expectedDir.filePath(QStringLiteral("desk.html"))));
+  }
+
+  // A NUL pasted into the file name would cut the path short and replace
+  // another file; the box drops it, so the page gets the name as shown.
+  void aPastedNulInTheFileNameReplacesNoOtherFile() {
+    FormFixture f;
+    QFile keep(f.home.filePath(QStringLiteral("keep.txt")));
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    keep.write("kept");
+    keep.close();
+    f.AddLink(QStringLiteral("A"), QStringLiteral("a"));
+    f.form->Text3->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("keep.txt") + QChar(u'\0') + QStringLiteral("x"));
+    FormFixture::Key(f.form->Text3, Qt::Key_V, Qt::ControlModifier);
+    FormFixture::Click(f.form->Command1);
+
+    QCOMPARE(f.form->Text3->Text(), std::string("keep.txtx"));
+    QCOMPARE(ReadFile(f.home.filePath(QStringLiteral("keep.txt"))), QByteArray("kept"));
+    QVERIFY(QFile::exists(f.home.filePath(QStringLiteral("keep.txtx.html"))));
+    QCOMPARE(f.messages.shown.size(), 1u);
+    QCOMPARE(f.messages.shown[0].text, std::string("keep.txtx.htmlを生成しました"));
   }
 
   void generateRefusesAnEmptyList() {

@@ -285,6 +285,35 @@ class ListBoxTest : public QObject {
     QCOMPARE(window.clicks, 2);
   }
 
+  // The empty area below the last row takes no selection away.
+  void clickBelowTheLastRowChangesNothing_data() {
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("with a row selected") << 1 << int(Qt::NoModifier);
+    QTest::newRow("with nothing selected") << -1 << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+click") << 1 << int(Qt::ControlModifier);
+    QTest::newRow("Shift+click") << 1 << int(Qt::ShiftModifier);
+  }
+
+  void clickBelowTheLastRowChangesNothing() {
+    QFETCH(int, selected);
+    QFETCH(int, modifiers);
+    Window window(kAbc);
+    QVERIFY(window.Activate());
+    window.list->SetListIndex(static_cast<std::int16_t>(selected));
+    window.clicks = 0;
+    const QRect last = voskel::test::RowRect(*window.list, 2);
+    const QPoint below(last.center().x(), window.list->viewport()->height() - 3);
+    QVERIFY(below.y() > last.bottom());
+
+    QTest::mouseClick(window.list->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers), below);
+    QTest::mouseDClick(window.list->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers), below);
+
+    QCOMPARE(window.list->ListIndex(), selected);
+    QCOMPARE(voskel::test::SelectedRows(*window.list).size(), selected < 0 ? 0 : 1);
+    QCOMPARE(window.clicks, 0);
+  }
+
   void gotFocusOnlyForANewVisit_data() {
     QTest::addColumn<int>("reason");
     QTest::addColumn<int>("gotFocus");

@@ -1,5 +1,9 @@
+#include <QApplication>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QTimer>
+#include <optional>
+#include <string>
 
 #include "platform/qt/QtServices.h"
 #include "tests/support/QtTestMain.h"
@@ -66,6 +70,33 @@ class QtServicesTest : public QObject {
     environment.Set("WAYLAND_DISPLAY", wayland.toByteArray(), wayland.isValid());
     environment.Set("QT_QPA_PLATFORM", platform.toByteArray(), platform.isValid());
     QCOMPARE(voskel::HasDisplay(), expected);
+  }
+
+  void messageTitleIsEmptyOnlyWhenGivenEmpty_data() {
+    QTest::addColumn<QVariant>("title");  // null: none given
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("none given") << QVariant() << QStringLiteral("voskel");
+    QTest::newRow("empty") << QVariant(QString()) << QString();
+    QTest::newRow("a title") << QVariant(QStringLiteral("題名")) << QStringLiteral("題名");
+  }
+
+  void messageTitleIsEmptyOnlyWhenGivenEmpty() {
+    QFETCH(QVariant, title);
+    QFETCH(QString, shown);
+    const std::optional<std::string> given =
+        title.isValid() ? std::optional<std::string>(title.toString().toStdString()) : std::nullopt;
+    QString seen = QStringLiteral("(no box)");
+    // Reads the title once the box is up and settled, then closes it.
+    QTimer::singleShot(0, [&] {
+      QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          seen = box->windowTitle();
+          box->accept();
+        }
+      });
+    });
+    voskel::QtMessageBox().Show("本文", voskel::MessageStyle::OkOnly, given);
+    QCOMPARE(seen, shown);
   }
 
   // Last: once the program has ended, no event loop of this process runs again.

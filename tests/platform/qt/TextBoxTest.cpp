@@ -1,5 +1,9 @@
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -14,7 +18,14 @@ namespace {
 // What the KeyPress handler does with the character it is given.
 enum class Reply { Keep, Discard, ReplaceWithX };
 
+// The ways a text gets into a box: pasted at the cursor, or set as a whole.
+enum class Way { CtrlV, ShiftInsert, MenuPaste, MiddleButton, SetText, QtSetText };
+
+bool IsPaste(Way way) { return way != Way::SetText && way != Way::QtSetText; }
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Way)
 
 class TextBoxTest : public QObject {
   Q_OBJECT
@@ -28,6 +39,8 @@ class TextBoxTest : public QObject {
     box.SetText("漢字 abc");
     QCOMPARE(seen, std::vector<std::string>{"漢字 abc"});
     box.SetText("漢字 abc");
+    QCOMPARE(seen.size(), std::size_t{1});
+    box.SetText("漢字 abc\r\n");  // the same line
     QCOMPARE(seen.size(), std::size_t{1});
     box.SetText("");
     QCOMPARE(seen, (std::vector<std::string>{"漢字 abc", ""}));
@@ -103,6 +116,110 @@ class TextBoxTest : public QObject {
     QCOMPARE(got, seen);
     if (!got.empty()) QCOMPARE(textWhenSeen, start);  // the box had not acted yet
     QCOMPARE(box.text(), result);
+  }
+
+  // A single-line box never holds CR, LF or NUL, and holds any length.
+  void pastedOrSetTextStaysOneLine_data() {
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+
+    const QString mib(1 << 20, u'x');
+    const QString half(1 << 19, u'x');
+    const struct {
+      const char* label;
+      QString text;
+      QString line;
+    } texts[] = {
+        {"address and its newline", QStringLiteral("http://example.jp/\n"),
+         QStringLiteral("http://example.jp/")},
+        {"CR LF at both ends", QStringLiteral("\r\n\r\nab\r\n"), QStringLiteral("ab")},
+        {"two lines", QStringLiteral("a\nb"), QStringLiteral("a b")},
+        {"CR alone inside", QStringLiteral("a\rb"), QStringLiteral("a b")},
+        {"a run of breaks inside", QStringLiteral("a\r\n\r\n\nb\rc"), QStringLiteral("a b c")},
+        {"NUL", QStringLiteral("keep.txt") + QChar(u'\0') + QStringLiteral("x"), QStringLiteral("keep.txtx")},
+        {"NUL between breaks", QStringLiteral("a\n") + QChar(u'\0') + QStringLiteral("\nb"),
+         QStringLiteral("a b")},
+        {"breaks alone", QStringLiteral("\r\n"), QString()},
+        {"1 MiB", mib, mib},
+        {"1 MiB in two lines", half + QStringLiteral("\r\n") + half, half + u' ' + half},
+    };
+    const struct {
+      const char* label;
+      Way way;
+    } ways[] = {{"Ctrl+V", Way::CtrlV},    {"Shift+Insert", Way::ShiftInsert},
+                {"menu", Way::MenuPaste},  {"middle button", Way::MiddleButton},
+                {"SetText", Way::SetText}, {"setText", Way::QtSetText}};
+    for (const auto& way : ways) {
+      for (const auto& text : texts) {
+        // A paste goes in at the cursor, between the two marks.
+        const QString line = IsPaste(way.way) ? u'<' + text.line + u'>' : text.line;
+        QTest::addRow("%s: %s", way.label, text.label) << way.way << text.text << line;
+      }
+    }
+  }
+
+  void pastedOrSetTextStaysOneLine() {
+    QFETCH(Way, way);
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (way == Way::MiddleButton && !clipboard->supportsSelection()) QSKIP("this platform has no selection");
+    QWidget window;
+    auto* box = new TextBox(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(box);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    box->setText(QStringLiteral("<>"));
+    box->setCursorPosition(1);
+    std::vector<QString> seen;
+    box->OnChange([&] { seen.push_back(box->text()); });
+    box->OnKeyPress([](std::int16_t&) {});  // the window's boxes all have one
+
+    switch (way) {
+      case Way::CtrlV:
+        clipboard->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+      case Way::ShiftInsert:
+        clipboard->setText(text);
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+      case Way::MenuPaste: {
+        clipboard->setText(text);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(box, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+          if (action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste")) paste = action;
+        }
+        QVERIFY(paste != nullptr);
+        paste->trigger();
+        menu->close();
+        break;
+      }
+      case Way::MiddleButton:
+        clipboard->setText(text, QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier,
+                          box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+        break;
+      case Way::SetText:
+        box->SetText(text.toStdString());
+        break;
+      case Way::QtSetText:
+        box->setText(text);
+        break;
+    }
+
+    QCOMPARE(box->text().size(), line.size());
+    QVERIFY(box->text() == line);
+    // Change ran once, and saw only the one line, or did not run at all
+    // when nothing changed.
+    QCOMPARE(seen, line == QStringLiteral("<>") ? std::vector<QString>{} : std::vector<QString>{line});
   }
 
   void tabMovesTheFocusWithoutKeyPress() {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "model/LinkList.h"
+
+namespace voskel {
+
+// How far an HTML parser may be let loose on a file. The parser's cost grows
+// with the nesting of elements and with the formatting elements it has to
+// reopen (each <b> left open is reopened at every later paragraph), so a
+// small hostile file can cost it minutes and gigabytes. The scan estimates
+// both from above, in one pass over the tags, without building anything.
+struct MarkupLimits {
+  std::size_t maxDepth = 256;        // refuse anything nested deeper
+  std::size_t maxElements = 300000;  // elements, counting each reopening
+  // <a> start tags: one more than a list holds, so that a full list says so.
+  std::size_t maxLinks = kMaxLinks + 1;
+};
+
+struct MarkupScan {
+  // The doctype the file starts with (after spaces and comments), as written;
+  // empty when it starts otherwise.
+  std::string doctype;
+  // The charset a <meta> declares, as written; empty when none does.
+  std::string charset;
+  bool tooDeep = false;
+  // An element no bookmarks file holds, whose content the parser reads by
+  // rules the scan does not follow (<script>, <select>, <svg> ...).
+  bool unusual = false;
+  // The parser is to see only bytes [0, end): the rest would take it past
+  // maxElements or maxLinks. end == the size when nothing is cut.
+  std::size_t end = 0;
+  bool cut = false;
+};
+
+MarkupScan ScanMarkup(std::string_view html, const MarkupLimits& limits = {});
+
+}  // namespace voskel

@@ -1,0 +1,74 @@
+#include "page/CharacterReferences.h"
+
+#include <cstdint>
+
+namespace voskel {
+namespace {
+
+void AppendUtf8(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+int DigitValue(char c, int base) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (base == 16 && c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (base == 16 && c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The reference at the start of text ("&#...;"): its length, or 0 when
+// there is none.
+std::size_t ParseReference(std::string_view text, char32_t& codePoint) {
+  if (text.size() < 4 || text[0] != '&' || text[1] != '#') return 0;
+  std::size_t at = 2;
+  int base = 10;
+  if (text[at] == 'x' || text[at] == 'X') {
+    base = 16;
+    ++at;
+  }
+  const std::size_t digitsStart = at;
+  std::uint32_t value = 0;
+  for (int digit = 0; at < text.size() && (digit = DigitValue(text[at], base)) >= 0; ++at) {
+    if (value <= 0x10FFFF)
+      value = value * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(digit);
+  }
+  if (at == digitsStart || at >= text.size() || text[at] != ';') return 0;
+  if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+  codePoint = value;
+  return at + 1;
+}
+
+}  // namespace
+
+std::string ResolveNumericReferences(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t done = 0;
+  for (std::size_t amp = text.find("&#"); amp != std::string_view::npos; amp = text.find("&#", amp + 1)) {
+    if (amp < done) continue;
+    char32_t codePoint = 0;
+    const std::size_t length = ParseReference(text.substr(amp), codePoint);
+    if (length == 0) continue;
+    out.append(text.substr(done, amp - done));
+    AppendUtf8(codePoint, out);
+    done = amp + length;
+  }
+  out.append(text.substr(done));
+  return out;
+}
+
+}  // namespace voskel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace voskel {
+
+// A whole file read into memory, or why it was not.
+struct FileBytes {
+  enum class Result { Ok, Missing, Folder, NotAFile, TooBig, Unreadable };
+  Result result = Result::Ok;
+  std::string bytes;
+  int errorNumber = 0;  // errno, for Unreadable
+};
+
+// Reads the regular file at path, at most maxBytes of it: a larger file is
+// TooBig and is not read. Opens the file for reading only, takes no lock
+// and never blocks on a pipe or a device.
+FileBytes ReadWholeFile(const std::string& path, std::size_t maxBytes);
+
+}  // namespace voskel

@@ -1,0 +1,129 @@
+#!/bin/bash
+# The input-method modes with a real fcitx5: the real program in a real X
+# server under openbox, on a D-Bus bus of its own, with fcitx5 running two keyboard
+# layouts (keyboard-us inactive, keyboard-jp active). Focus in Text1 turns
+# the input method on (state 2), Text2 and Text3 turn it off (state 1).
+#   input_method.sh path/to/voskel
+set -euo pipefail
+if [ -z "${VOSKEL_SMOKE_IN_XVFB:-}" ]; then
+  command -v xvfb-run >/dev/null || { echo "input method: FAIL: xvfb-run is not installed (scripts/install-deps.sh installs it)" >&2; exit 1; }
+  VOSKEL_SMOKE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" "$0" "$@"
+fi
+VOSKEL=$(realpath "$1")
+WORK=$(mktemp -d)
+PIDS=()
+cleanup() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() {
+  echo "input method: FAIL: $*" >&2
+  echo "--- fcitx5:" >&2; cat "$WORK/fcitx5.log" >&2 || true
+  echo "--- voskel:" >&2; cat "$WORK/voskel.log" >&2 || true
+  exit 1
+}
+for tool in dbus-daemon fcitx5 fcitx5-remote openbox xdotool xdpyinfo xprop; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh installs it)"
+done
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# The X server can take a moment to accept clients on a busy machine; it
+# runs with -noreset, so that a client leaving does not reset it under the
+# next one.
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "cannot open the display $DISPLAY"
+
+# A desktop as users have it: a window manager gives the window the focus.
+openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+PIDS+=($!)
+for _ in $(seq 200); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q ' = ' && break; sleep 0.1; done
+xprop -root _NET_WORKAREA | grep -q ' = ' || fail "openbox did not start: $(cat "$WORK/openbox.log")"
+
+# A session bus that starts nothing by itself: its service folder is empty.
+mkdir -m 700 "$WORK/runtime"
+mkdir "$WORK/services"
+cat >"$WORK/bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=$WORK</listen>
+  <servicedir>$WORK/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+dbus-daemon --config-file="$WORK/bus.conf" --nofork --print-address=1 >"$WORK/bus.address" 2>"$WORK/bus.log" &
+PIDS+=($!)
+for _ in $(seq 100); do [ -s "$WORK/bus.address" ] && break; sleep 0.1; done
+[ -s "$WORK/bus.address" ] || fail "dbus-daemon did not start: $(cat "$WORK/bus.log")"
+
+# fcitx5 with two keyboard layouts (Mozc refuses to run as root), keeping
+# the X keymap as it is.
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_RUNTIME_DIR="$WORK/runtime"
+export DBUS_SESSION_BUS_ADDRESS
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/bus.address")
+mkdir -p "$XDG_CONFIG_HOME/fcitx5/conf"
+cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<PROFILE
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=keyboard-jp
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=keyboard-jp
+Layout=
+
+[GroupOrder]
+0=Default
+PROFILE
+cat >"$XDG_CONFIG_HOME/fcitx5/conf/xcb.conf" <<XCB
+Allow Overriding System XKB Settings=False
+AlwaysSetToGroupLayout=False
+XCB
+fcitx5 --disable=all --enable=xcb,dbus,dbusfrontend,keyboard >"$WORK/fcitx5.log" 2>&1 &
+PIDS+=($!)
+for _ in $(seq 200); do [ "$(fcitx5-remote 2>/dev/null)" = 0 ] && break; sleep 0.1; done
+[ "$(fcitx5-remote 2>/dev/null)" = 0 ] || fail "fcitx5 did not come up"
+
+QT_IM_MODULE=fcitx QT_LOGGING_RULES="voskel.inputmethod.debug=true" "$VOSKEL" >"$WORK/voskel.log" 2>&1 &
+PIDS+=($!)
+xdotool search --sync --onlyvisible --limit 1 --name '^voskel$' >/dev/null
+
+# The state of the focused input context, once it has settled on the
+# expected one; fails when it does not within ten seconds.
+expect_state() {
+  local want=$1 where=$2 now=""
+  for _ in $(seq 100); do
+    now=$(fcitx5-remote)
+    [ "$now" = "$want" ] && { echo "input method: $where: state $now"; return 0; }
+    sleep 0.1
+  done
+  fail "$where: state $now, expected $want"
+}
+key() { xdotool key --delay 80 "$@"; }
+
+expect_state 2 "Text1 at start"
+key Tab
+expect_state 1 "Tab to Text2"
+key shift+Tab
+expect_state 2 "back to Text1"
+# Backwards from Text1 to Text3 over Command2 (Generate is disabled), so
+# that no other box switches on the way.
+key shift+Tab shift+Tab
+expect_state 1 "Text3"
+# The harness itself: the state follows fcitx5's own switch.
+fcitx5-remote -o
+expect_state 2 "fcitx5-remote -o in Text3"
+fcitx5-remote -c
+expect_state 1 "fcitx5-remote -c in Text3"
+echo "input method: on in Text1, off in Text2 and Text3"

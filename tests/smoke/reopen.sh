@@ -1,0 +1,59 @@
+#!/bin/bash
+# The real program in a real X server, given a page on its command line: the
+# page's links come back, and Generate under another name writes the same
+# bytes.
+#   reopen.sh path/to/voskel path/to/page.html
+set -euo pipefail
+# Runs itself again inside a fresh X server on a free display.
+if [ -z "${VOSKEL_SMOKE_IN_XVFB:-}" ]; then
+  command -v xvfb-run >/dev/null || { echo "reopen: FAIL: xvfb-run is not installed (scripts/install-deps.sh installs it)" >&2; exit 1; }
+  VOSKEL_SMOKE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+fi
+VOSKEL=$(realpath "$1")
+PAGE=$(realpath "$2")
+WORK=$(mktemp -d)
+APP_PID=""
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() { echo "reopen: FAIL: $*" >&2; exit 1; }
+
+command -v xdotool >/dev/null || fail "xdotool is not installed (scripts/install-deps.sh installs it)"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+mkdir -p "$WORK/home" "$WORK/web"
+cp "$PAGE" "$WORK/web/desk.html"
+# A relative name, from another folder: the folder list moves to the page's.
+(cd "$WORK/web" && HOME="$WORK/home" exec "$VOSKEL" desk.html) >"$WORK/voskel.log" 2>&1 &
+APP_PID=$!
+WINDOW=$(xdotool search --sync --limit 1 --name '^voskel$')
+xdotool windowfocus --sync "$WINDOW"
+sleep 0.5
+
+key() { xdotool key --delay 80 "$@"; sleep 0.2; }
+type_text() { xdotool type --delay 40 "$1"; sleep 0.2; }
+
+# The file name box (Tab from Text1 goes Text2, List1, Dir1, Text3) holds
+# "desk"; another name, then Enter and Enter generate.
+key Tab Tab Tab Tab
+key ctrl+a
+type_text "again"
+key Return Return
+
+AGAIN="$WORK/web/again.html"
+for _ in $(seq 50); do [ -f "$AGAIN" ] && break; sleep 0.1; done
+[ -f "$AGAIN" ] || fail "no page was written into the page's folder; log: $(cat "$WORK/voskel.log")"
+sleep 0.5
+cmp "$AGAIN" "$PAGE" || fail "the page written again differs from the one read"
+cmp "$WORK/web/desk.html" "$PAGE" || fail "reading changed the page"
+
+key Return  # closes the completion message
+key Tab Return  # Exit
+for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$APP_PID" 2>/dev/null; then fail "Exit did not end the program"; fi
+wait "$APP_PID" && status=0 || status=$?
+APP_PID=""
+[ "$status" -eq 0 ] || fail "voskel exited with $status"
+echo "reopen: the page from the command line was written again byte for byte"

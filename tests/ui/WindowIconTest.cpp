@@ -1,0 +1,35 @@
+// voskel's own icon, compiled into the program and worn by the window.
+#include <QtTest>
+
+#include "tests/support/QtTestMain.h"
+#include "tests/ui/FormFixture.h"
+
+using voskel::test::FormFixture;
+
+class WindowIconTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void isTheDarkCyanPageAtEachSize_data() {
+    QTest::addColumn<int>("size");
+    QTest::newRow("title bar") << 16;
+    QTest::newRow("task switcher") << 256;
+  }
+  // Each size is a rendering of its own, and it shows the dark cyan page, not
+  // a theme's generic icon.
+  void isTheDarkCyanPageAtEachSize() {
+    QFETCH(int, size);
+    FormFixture f;
+    const QIcon icon = f.form->windowIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    const QImage image = icon.pixmap(QSize(size, size)).toImage();
+    QCOMPARE(image.size(), QSize(size, size));
+    // The page left of its lines (26, 84 of the 128 drawing units); around
+    // the page, nothing.
+    QCOMPARE(image.pixelColor(size * 26 / 128, size * 84 / 128), QColor(0x00, 0x80, 0x80));
+    QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+  }
+};
+
+VOSKEL_QTEST_MAIN(WindowIconTest)
+#include "WindowIconTest.moc"
