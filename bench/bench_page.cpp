@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/PairedRatio.h"
@@ -74,15 +75,15 @@ bool WriteDurably(const std::string& folder, const std::string& target, const st
   return ok;
 }
 
-// The lines of a page that hold the links' own texts, converted one by one
-// with plain iconv into a buffer made ready beforehand.
+// The lines of a page that hold the links' own texts, made from a vector of
+// the texts and converted one by one with plain iconv into a buffer made
+// ready beforehand: what every write of the page must do at least.
 class LinkLineConversion {
  public:
   explicit LinkLineConversion(const voskel::LinkList& links) : cd_(iconv_open("CP932", "UTF-8")) {
     for (std::int16_t k = 0; k < links.Count(); ++k) {
       const voskel::LinkEntry entry = links.EntryAt(k);
-      lines_.push_back(std::string(voskel::kHrefBefore) + entry.linkPath + std::string(voskel::kHrefAfter));
-      lines_.push_back(entry.displayText + std::string(voskel::kLinkClose) + "<BR><BR>");
+      entries_.emplace_back(entry.displayText, entry.linkPath);
     }
     buffer_.resize(4096);
   }
@@ -90,22 +91,31 @@ class LinkLineConversion {
   LinkLineConversion(const LinkLineConversion&) = delete;
   LinkLineConversion& operator=(const LinkLineConversion&) = delete;
 
+  // Makes each link's HREF and text lines from its texts and converts them.
   bool Run() {
-    for (const std::string& line : lines_) {
-      iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-      char* in = const_cast<char*>(line.data());
-      std::size_t inLeft = line.size();
-      char* out = buffer_.data();
-      std::size_t outLeft = buffer_.size();
-      if (iconv(cd_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) return false;
+    for (const auto& [text, path] : entries_) {
+      line_.assign(voskel::kHrefBefore).append(path).append(voskel::kHrefAfter);
+      if (!Convert()) return false;
+      line_.assign(text).append(voskel::kLinkClose).append("<BR><BR>");
+      if (!Convert()) return false;
     }
     benchmark::DoNotOptimize(buffer_.data());
     return true;
   }
 
  private:
+  bool Convert() {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    char* in = line_.data();
+    std::size_t inLeft = line_.size();
+    char* out = buffer_.data();
+    std::size_t outLeft = buffer_.size();
+    return iconv(cd_, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+  }
+
   iconv_t cd_;
-  std::vector<std::string> lines_;
+  std::vector<std::pair<std::string, std::string>> entries_;
+  std::string line_;
   std::string buffer_;
 };
 
@@ -132,8 +142,9 @@ void WritePage35(benchmark::State& state, const std::filesystem::path& parent, b
 
   voskel::bench::RunPaired(
       state,
-      convertLinks ? "the same bytes written with the same steps, the links' lines converted by iconv"
-                   : "the same bytes written with the same steps",
+      convertLinks
+          ? "the same bytes written with the same steps, the links' lines made and converted by iconv"
+          : "the same bytes written with the same steps",
       goal, writePage, [&] {
         if (convertLinks && !conversion.Run()) state.SkipWithError("iconv failed");
         if (!WriteDurably(folder.Path(), floorTarget, bytes)) state.SkipWithError("floor failed");

@@ -70,6 +70,13 @@ Target ResolveTarget(const std::string& path) {
   }
 }
 
+// Every page of a run shares one converter, opened when the first page is;
+// a failure to open it comes again with the next page.
+Cp932Encoder& RunEncoder() {
+  static Cp932Encoder encoder;
+  return encoder;
+}
+
 }  // namespace
 
 PageFile::~PageFile() { Discard(); }
@@ -78,7 +85,7 @@ void PageFile::Open(const std::string& path) {
   Discard();
   pending_.clear();
   pending_.reserve(kFlushSize);  // a page grows its buffer no more
-  if (!encoder_) encoder_.emplace();
+  if (encoder_ == nullptr) encoder_ = &RunEncoder();
 
   const Target target = ResolveTarget(path);
   if (target.exists) {

@@ -2,7 +2,6 @@
 
 #include <sys/types.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,7 +40,7 @@ class PageFile final : public TextOutput {
   // Closes and removes the temporary file, if there is one.
   void Discard() noexcept;
 
-  std::optional<Cp932Encoder> encoder_;
+  Cp932Encoder* encoder_ = nullptr;  // the one converter of the run, opened by the first Open
   std::string target_;
   std::string tempPath_;
   mode_t mode_ = 0;
