@@ -322,7 +322,7 @@ void FolderList::mouseDoubleClickEvent(QMouseEvent* event) {
 
 QItemSelectionModel::SelectionFlags FolderList::selectionCommand(const QModelIndex& index,
                                                                  const QEvent* event) const {
-  return KeepingTheSelection(UniformRowsView::selectionCommand(index, event));
+  return KeepingTheSelection(index, UniformRowsView::selectionCommand(index, event));
 }
 
 int FolderList::RowOf(int number) const {

@@ -149,9 +149,7 @@ void ListBox::focusInEvent(QFocusEvent* event) {
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
                                                               const QEvent* event) const {
-  // A click below the last row hits no row; Qt would clear the selection.
-  if (!index.isValid()) return QItemSelectionModel::NoUpdate;
-  return KeepingTheSelection(UniformRowsView::selectionCommand(index, event));
+  return KeepingTheSelection(index, UniformRowsView::selectionCommand(index, event));
 }
 
 }  // namespace voskel

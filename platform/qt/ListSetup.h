@@ -17,9 +17,12 @@ inline void SetUpSingleSelectionList(QListView& list) {
   list.setFocusPolicy(Qt::StrongFocus);
 }
 
-// The selection command of such a list: Ctrl+click and Ctrl+Space would
-// take the selection away, so the user can only move it.
-inline QItemSelectionModel::SelectionFlags KeepingTheSelection(QItemSelectionModel::SelectionFlags flags) {
+// The selection command of such a list: a click below the last row (no
+// index), Ctrl+click and Ctrl+Space would take the selection away, so the
+// user can only move it.
+inline QItemSelectionModel::SelectionFlags KeepingTheSelection(const QModelIndex& index,
+                                                               QItemSelectionModel::SelectionFlags flags) {
+  if (!index.isValid()) return QItemSelectionModel::NoUpdate;
   if (flags.testFlag(QItemSelectionModel::Deselect) && !flags.testFlag(QItemSelectionModel::Select)) {
     return QItemSelectionModel::NoUpdate;
   }

@@ -366,6 +366,21 @@ class FolderListTest : public QObject {
     QVERIFY(IsSelected(*window.list, alpha));
   }
 
+  void clickBelowTheLastEntryKeepsTheHighlight() {
+    Tree tree;
+    Window window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.widget));
+    window.list->SetPath(tree.At("a/b/c"));  // no subfolders: the list ends high up
+    const QPoint below(window.list->viewport()->width() / 2, window.list->viewport()->height() - 3);
+    QVERIFY(!window.list->indexAt(below).isValid());
+
+    QTest::mouseClick(window.list->viewport(), Qt::LeftButton, Qt::NoModifier, below);
+
+    QCOMPARE(window.list->ListIndex(), -1);
+    QCOMPARE(SelectedRows(*window.list).size(), 1);
+    QCOMPARE(window.list->Path(), tree.At("a/b/c"));
+  }
+
   void doubleClickOpensAndKeepsTheOpenedFolderHighlighted() {
     Tree tree;
     Window window;
