@@ -5,29 +5,14 @@
 # the input method on (state 2), Text2 and Text3 turn it off (state 1).
 #   input_method.sh path/to/voskel
 set -euo pipefail
-if [ -z "${VOSKEL_SMOKE_IN_XVFB:-}" ]; then
-  command -v xvfb-run >/dev/null || { echo "input method: FAIL: xvfb-run is not installed (scripts/install-deps.sh installs it)" >&2; exit 1; }
-  VOSKEL_SMOKE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" "$0" "$@"
-fi
-VOSKEL=$(realpath "$1")
-WORK=$(mktemp -d)
-PIDS=()
-cleanup() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() {
-  echo "input method: FAIL: $*" >&2
+SMOKE_NAME="input method"
+. "$(dirname "$0")/harness.sh"
+on_fail() {
   echo "--- fcitx5:" >&2; cat "$WORK/fcitx5.log" >&2 || true
   echo "--- voskel:" >&2; cat "$WORK/voskel.log" >&2 || true
-  exit 1
 }
-for tool in dbus-daemon fcitx5 fcitx5-remote openbox xdotool xdpyinfo xprop; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh installs it)"
-done
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+need dbus-daemon fcitx5 fcitx5-remote openbox xdotool xdpyinfo xprop
+VOSKEL=$(realpath "$1")
 
 # The X server can take a moment to accept clients on a busy machine; it
 # runs with -noreset, so that a client leaving does not reset it under the

@@ -4,30 +4,18 @@
 # bytes.
 #   reopen.sh path/to/voskel path/to/page.html
 set -euo pipefail
-# Runs itself again inside a fresh X server on a free display.
-if [ -z "${VOSKEL_SMOKE_IN_XVFB:-}" ]; then
-  command -v xvfb-run >/dev/null || { echo "reopen: FAIL: xvfb-run is not installed (scripts/install-deps.sh installs it)" >&2; exit 1; }
-  VOSKEL_SMOKE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
+SMOKE_NAME="reopen"
+. "$(dirname "$0")/harness.sh"
+need xdotool
 VOSKEL=$(realpath "$1")
 PAGE=$(realpath "$2")
-WORK=$(mktemp -d)
-APP_PID=""
-cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() { echo "reopen: FAIL: $*" >&2; exit 1; }
-
-command -v xdotool >/dev/null || fail "xdotool is not installed (scripts/install-deps.sh installs it)"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 mkdir -p "$WORK/home" "$WORK/web"
 cp "$PAGE" "$WORK/web/desk.html"
 # A relative name, from another folder: the folder list moves to the page's.
 (cd "$WORK/web" && HOME="$WORK/home" exec "$VOSKEL" desk.html) >"$WORK/voskel.log" 2>&1 &
 APP_PID=$!
+PIDS+=("$APP_PID")
 WINDOW=$(xdotool search --sync --limit 1 --name '^voskel$')
 xdotool windowfocus --sync "$WINDOW"
 sleep 0.5

@@ -3,27 +3,15 @@
 # all from the keyboard, then Exit.
 #   smoke.sh path/to/voskel
 set -euo pipefail
-# Runs itself again inside a fresh X server on a free display.
-if [ -z "${VOSKEL_SMOKE_IN_XVFB:-}" ]; then
-  command -v xvfb-run >/dev/null || { echo "smoke: FAIL: xvfb-run is not installed (scripts/install-deps.sh installs it)" >&2; exit 1; }
-  VOSKEL_SMOKE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
+SMOKE_NAME="smoke"
+. "$(dirname "$0")/harness.sh"
+need xdotool
 VOSKEL=$(realpath "$1")
-WORK=$(mktemp -d)
-APP_PID=""
-cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() { echo "smoke: FAIL: $*" >&2; exit 1; }
-
-command -v xdotool >/dev/null || fail "xdotool is not installed (scripts/install-deps.sh installs it)"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 mkdir "$WORK/home"
 HOME="$WORK/home" "$VOSKEL" >"$WORK/voskel.log" 2>&1 &
 APP_PID=$!
+PIDS+=("$APP_PID")
 WINDOW=$(xdotool search --sync --limit 1 --name '^voskel$')
 xdotool windowfocus --sync "$WINDOW"
 sleep 0.5

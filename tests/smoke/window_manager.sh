@@ -4,24 +4,11 @@
 # empty title shows an empty title bar.
 #   window_manager.sh path/to/voskel
 set -euo pipefail
-if [ -z "${VOSKEL_SMOKE_IN_XVFB:-}" ]; then
-  command -v xvfb-run >/dev/null || { echo "window manager: FAIL: xvfb-run is not installed (scripts/install-deps.sh installs it)" >&2; exit 1; }
-  VOSKEL_SMOKE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" "$0" "$@"
-fi
+SMOKE_NAME="window manager"
+. "$(dirname "$0")/harness.sh"
+need openbox xdotool xdpyinfo xprop xwininfo
+unset QT_IM_MODULE
 VOSKEL=$(realpath "$1")
-WORK=$(mktemp -d)
-PIDS=()
-cleanup() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() { echo "window manager: FAIL: $*" >&2; exit 1; }
-for tool in openbox xdotool xdpyinfo xprop xwininfo; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh installs it)"
-done
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_IM_MODULE
 export HOME="$WORK"
 
 # The X server can take a moment to accept clients on a busy machine; it
