@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "model/LinkList.h"
-#include "platform/qt/CommandButton.h"
 #include "platform/HandlerGuard.h"
 #include "platform/MessageBox.h"
+#include "platform/qt/CommandButton.h"
 #include "platform/qt/FolderList.h"
 #include "platform/qt/Frame.h"
 #include "platform/qt/Label.h"

@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
-#include "tests/page/PageFixtures.h"
-#include "tests/support/TempFolder.h"
 #include "page/Generate.h"
+#include "tests/page/PageFixtures.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/support/TempFolder.h"
 
 namespace voskel::test {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "page/WritePage.h"
 #include "tests/page/PageFixtures.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RecordingOutput.h"
 #include "tests/support/TempFolder.h"
-#include "page/WritePage.h"
-#include "tests/support/RecordingMessageBox.h"
 
 namespace voskel::test {
 namespace {

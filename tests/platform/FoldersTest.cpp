@@ -1,11 +1,10 @@
-#include "platform/Folders.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/Folders.h"
 #include "tests/support/TempFolder.h"
 
 namespace voskel::test {
@@ -40,14 +39,13 @@ TEST_P(NearestOpenableFolderTest, WalksUpToAFolderThatOpens) {
   EXPECT_EQ(Nearest(inTree(c.folder)), inTree(c.nearest));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NearestOpenableFolderTest,
-    ::testing::Values(NearestCase{"Opens", "a/b", "", "a/b"},
-                      NearestCase{"TrailingSlash", "a/b/", "", "a/b"},
-                      NearestCase{"ChainRemovedBelowA", "a/b/c", "a/b", "a"},
-                      NearestCase{"AFile", "file.txt", "", ""},
-                      NearestCase{"NothingOfItExists", "/voskel-no-such/x/y", "", "/"}),
-    [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Cases, NearestOpenableFolderTest,
+                         ::testing::Values(NearestCase{"Opens", "a/b", "", "a/b"},
+                                           NearestCase{"TrailingSlash", "a/b/", "", "a/b"},
+                                           NearestCase{"ChainRemovedBelowA", "a/b/c", "a/b", "a"},
+                                           NearestCase{"AFile", "file.txt", "", ""},
+                                           NearestCase{"NothingOfItExists", "/voskel-no-such/x/y", "", "/"}),
+                         [](const auto& info) { return info.param.label; });
 
 TEST(FirstOpenableFolderTest, SkipsEmptyAndMissingCandidatesAndEndsAtTheRoot) {
   TempFolder tree;

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "tests/page/PageFixtures.h"
-#include "tests/support/TempFolder.h"
 #include "page/WritePage.h"
 #include "platform/Failure.h"
 #include "platform/PageFile.h"
+#include "tests/page/PageFixtures.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/support/TempFolder.h"
 
 namespace voskel::test {
 namespace {
