@@ -14,17 +14,10 @@ on_fail() {
 need dbus-daemon fcitx5 fcitx5-remote openbox xdotool xdpyinfo xprop
 VOSKEL=$(realpath "$1")
 
-# The X server can take a moment to accept clients on a busy machine; it
-# runs with -noreset, so that a client leaving does not reset it under the
-# next one.
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "cannot open the display $DISPLAY"
+wait_for_display
 
-# A desktop as users have it: a window manager gives the window the focus.
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-PIDS+=($!)
-for _ in $(seq 200); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q ' = ' && break; sleep 0.1; done
-xprop -root _NET_WORKAREA | grep -q ' = ' || fail "openbox did not start: $(cat "$WORK/openbox.log")"
+# A window manager gives the window the focus.
+start_openbox
 
 # A session bus that starts nothing by itself: its service folder is empty.
 mkdir -m 700 "$WORK/runtime"
@@ -80,9 +73,7 @@ PIDS+=($!)
 for _ in $(seq 200); do [ "$(fcitx5-remote 2>/dev/null)" = 0 ] && break; sleep 0.1; done
 [ "$(fcitx5-remote 2>/dev/null)" = 0 ] || fail "fcitx5 did not come up"
 
-QT_IM_MODULE=fcitx QT_LOGGING_RULES="voskel.inputmethod.debug=true" "$VOSKEL" >"$WORK/voskel.log" 2>&1 &
-PIDS+=($!)
-xdotool search --sync --onlyvisible --limit 1 --name '^voskel$' >/dev/null
+start_voskel QT_IM_MODULE=fcitx QT_LOGGING_RULES="voskel.inputmethod.debug=true"
 
 # The state of the focused input context, once it has settled on the
 # expected one; fails when it does not within ten seconds.
@@ -95,7 +86,6 @@ expect_state() {
   done
   fail "$where: state $now, expected $want"
 }
-key() { xdotool key --delay 80 "$@"; }
 
 expect_state 2 "Text1 at start"
 key Tab

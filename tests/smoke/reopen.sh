@@ -13,15 +13,10 @@ PAGE=$(realpath "$2")
 mkdir -p "$WORK/home" "$WORK/web"
 cp "$PAGE" "$WORK/web/desk.html"
 # A relative name, from another folder: the folder list moves to the page's.
-(cd "$WORK/web" && HOME="$WORK/home" exec "$VOSKEL" desk.html) >"$WORK/voskel.log" 2>&1 &
-APP_PID=$!
-PIDS+=("$APP_PID")
-WINDOW=$(xdotool search --sync --limit 1 --name '^voskel$')
+cd "$WORK/web"
+start_voskel HOME="$WORK/home" desk.html
 xdotool windowfocus --sync "$WINDOW"
 sleep 0.5
-
-key() { xdotool key --delay 80 "$@"; sleep 0.2; }
-type_text() { xdotool type --delay 40 "$1"; sleep 0.2; }
 
 # The file name box (Tab from Text1 goes Text2, List1, Dir1, Text3) holds
 # "desk"; another name, then Enter and Enter generate.
@@ -39,9 +34,5 @@ cmp "$WORK/web/desk.html" "$PAGE" || fail "reading changed the page"
 
 key Return  # closes the completion message
 key Tab Return  # Exit
-for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$APP_PID" 2>/dev/null; then fail "Exit did not end the program"; fi
-wait "$APP_PID" && status=0 || status=$?
-APP_PID=""
-[ "$status" -eq 0 ] || fail "voskel exited with $status"
+expect_ended
 echo "reopen: the page from the command line was written again byte for byte"

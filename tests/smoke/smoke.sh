@@ -9,15 +9,9 @@ need xdotool
 VOSKEL=$(realpath "$1")
 
 mkdir "$WORK/home"
-HOME="$WORK/home" "$VOSKEL" >"$WORK/voskel.log" 2>&1 &
-APP_PID=$!
-PIDS+=("$APP_PID")
-WINDOW=$(xdotool search --sync --limit 1 --name '^voskel$')
+start_voskel HOME="$WORK/home"
 xdotool windowfocus --sync "$WINDOW"
 sleep 0.5
-
-key() { xdotool key --delay 80 "$@"; sleep 0.2; }
-type_text() { xdotool type --delay 40 "$1"; sleep 0.2; }
 
 # The link: display text, Enter, link path, Enter, Enter presses Add.
 type_text "Home"
@@ -46,9 +40,5 @@ tail -n1 "$PAGE" | grep -qx $'</BODY></HTML>\r' || fail "last line"
 
 # Exit from the keyboard: Generate has the focus, Tab goes on to Exit.
 key Tab Return
-for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$APP_PID" 2>/dev/null; then fail "Exit did not end the program"; fi
-wait "$APP_PID" && status=0 || status=$?
-APP_PID=""
-[ "$status" -eq 0 ] || fail "voskel exited with $status"
+expect_ended
 echo "smoke: the keyboard path wrote the page and Exit ended the program"

@@ -11,17 +11,9 @@ unset QT_IM_MODULE
 VOSKEL=$(realpath "$1")
 export HOME="$WORK"
 
-# The X server can take a moment to accept clients on a busy machine; it
-# runs with -noreset, so that a client leaving does not reset it under the
-# next one.
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "cannot open the display $DISPLAY"
+wait_for_display
 
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-PIDS+=($!)
-# Ready once it has published the work area.
-for _ in $(seq 200); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q ' = ' && break; sleep 0.1; done
-xprop -root _NET_WORKAREA | grep -q ' = ' || fail "openbox did not start: $(cat "$WORK/openbox.log")"
+start_openbox
 
 # The area windows are centred in, as "x y width height".
 read -r AREA_X AREA_Y AREA_W AREA_H < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | cut -d' ' -f1-4)
@@ -47,13 +39,6 @@ off_centre() {
   dx=$((2 * x + w - 2 * AREA_X - AREA_W)); dy=$((2 * y + h - 2 * AREA_Y - AREA_H))
   dx=${dx#-}; dy=${dy#-}
   echo $((dx > dy ? dx : dy))
-}
-
-start_voskel() {
-  env "$@" "$VOSKEL" >"$WORK/voskel.log" 2>&1 &
-  APP_PID=$!
-  PIDS+=($APP_PID)
-  WINDOW=$(xdotool search --sync --onlyvisible --limit 1 --name '^voskel$')
 }
 
 # Ends the program and waits until its windows are gone.
