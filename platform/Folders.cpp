@@ -41,7 +41,7 @@ std::string FirstOpenableFolder(std::span<const std::string> candidates) {
 std::vector<std::string> FolderAndAncestors(const std::string& folder) {
   std::error_code error;
   fs::path path = fs::absolute(folder.empty() ? fs::path(".") : fs::path(folder), error);
-  if (error) return {RootFolder()};
+  if (error) return {};
   path = path.lexically_normal();
   if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();  // a trailing '/'
   std::vector<std::string> folders{path.string()};

@@ -16,7 +16,10 @@ std::string RootFolder();
 // can. Empty candidates are skipped.
 std::string FirstOpenableFolder(std::span<const std::string> candidates);
 
-// A folder and the folders above it, nearest first, ending at the root.
+// A folder and the folders above it, nearest first, ending at the root: the
+// path made absolute and lexically normal (".", ".." and a trailing '/'
+// resolved by name), symbolic links kept as named. Empty when the folder
+// cannot be made absolute.
 std::vector<std::string> FolderAndAncestors(const std::string& folder);
 
 }  // namespace voskel

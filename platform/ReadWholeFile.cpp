@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/FileDescriptor.h"
+
 namespace voskel {
 namespace {
 
@@ -17,27 +19,12 @@ FileBytes Refused(FileBytes::Result result, int errorNumber = 0) {
   return file;
 }
 
-// Closes the descriptor however the reading ends.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 }  // namespace
 
 FileBytes ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   if (path.find('\0') != std::string::npos) return Refused(FileBytes::Result::Missing);
   // Non-blocking, so that a named pipe without a writer does not hang the open.
-  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (fd.Get() < 0) {
     const int error = errno;
     if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == ELOOP) {

@@ -12,11 +12,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "platform/Failure.h"
+#include "platform/FileDescriptor.h"
+#include "platform/Folders.h"
 #include "platform/qt/FolderListing.h"
 #include "platform/qt/ListSetup.h"
 #include "platform/qt/QtText.h"
@@ -69,42 +70,6 @@ class FolderDelegate final : public QStyledItemDelegate {
   QIcon openIcon_;
   QIcon closedIcon_;
   const int& currentRow_;
-};
-
-// The path as the user took it: absolute, without "." and "..", without a
-// trailing slash, symbolic links left as they are named.
-std::string AsNavigated(const std::string& folder) {
-  std::error_code error;
-  fs::path path = fs::absolute(fs::path(folder), error);
-  if (error) return std::string();
-  path = path.lexically_normal();
-  if (!path.has_filename() && path != path.root_path()) path = path.parent_path();
-  return path.string();
-}
-
-// The full paths from the root down to folder, folder last.
-std::vector<std::string> ChainDownTo(const std::string& folder) {
-  const fs::path path(folder);
-  std::vector<std::string> chain{path.root_path().string()};
-  for (const fs::path& part : path.relative_path()) {
-    chain.push_back((fs::path(chain.back()) / part).string());
-  }
-  return chain;
-}
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int Get() const { return fd_; }
-  int Release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
 };
 
 // Windows virtual-key codes, which the KeyDown handler receives.
@@ -232,8 +197,12 @@ std::string FolderList::Path() const {
 
 void FolderList::SetPath(const std::string& folder) {
   // Everything that can fail happens before the list is touched.
-  const std::string path = folder.empty() ? std::string() : AsNavigated(folder);
-  if (path.empty()) throw PathNotFound(folder);
+  // The path as the user took it: absolute and lexically normal, but
+  // through symbolic links as named. The chain runs from the root down.
+  std::vector<std::string> chain = folder.empty() ? std::vector<std::string>() : FolderAndAncestors(folder);
+  if (chain.empty()) throw PathNotFound(folder);
+  std::ranges::reverse(chain);
+  const std::string path = chain.back();
   FileDescriptor opened(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   struct stat status {};
   if (opened.Get() < 0 || fstat(opened.Get(), &status) != 0) throw PathNotFound(folder);
@@ -248,7 +217,6 @@ void FolderList::SetPath(const std::string& folder) {
     listing = FolderListing::Read(opened.Release(), status);
     if (!listing) throw PathNotFound(folder);
   }
-  std::vector<std::string> chain = ChainDownTo(path);
   const int currentRow = static_cast<int>(chain.size()) - 1;
   currentRow_ = currentRow;  // the delegate draws by it
   entries_->Reset(std::move(chain), std::move(listing));
