@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "import/PageText.h"
 #include "import/ReadBookmarks.h"
 #include "page/ReadPage.h"
 #include "platform/ReadWholeFile.h"
@@ -74,7 +75,9 @@ LinksFile ReadLinksFile(const std::string& path) {
     case BookmarkLinks::Result::Bookmarks: {
       LinksFile file;
       file.kind = LinksFile::Kind::Bookmarks;
-      file.links = std::move(bookmarks.links);
+      for (const LinkEntry& link : bookmarks.links) {
+        file.links.push_back({TitleAsPageText(link.displayText), AddressAsPageText(link.linkPath)});
+      }
       file.complete = bookmarks.complete;
       return file;
     }

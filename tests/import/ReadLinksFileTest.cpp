@@ -119,6 +119,21 @@ TEST(ReadLinksFileTest, UnreadableFile) {
             "「" + (folder / "secret.html") + "」を読み込めません。読み取りが許可されていません。");
 }
 
+// A bookmark's title and address join the list as page text: what the
+// browser showed as text stays text, and nothing leaves its attribute.
+TEST(ReadLinksFileTest, BookmarksBecomePageText) {
+  TempFolder folder;
+  WriteBytes(
+      folder / "b.html",
+      "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n"
+      "<DT><A HREF=\"x&quot; onmouseover=&quot;alert(1)\">&lt;img src=x onerror=alert(1)&gt; &amp;amp;</A>\n"
+      "<DT><A HREF=\"http://a/?q=<b>\">R&amp;D</A>\n");
+  const LinksFile file = ReadLinksFile(folder / "b.html");
+  EXPECT_EQ(file.links, (std::vector<LinkEntry>{
+                            {"&lt;img src=x onerror=alert(1)&gt; &amp;amp;", "x%22 onmouseover=%22alert(1)"},
+                            {"R&amp;D", "http://a/?q=%3Cb%3E"}}));
+}
+
 // Reading creates, changes and leaves behind nothing.
 TEST(ReadLinksFileTest, ReadingNeverWrites) {
   TempFolder folder;

@@ -79,8 +79,9 @@ class ImportTest : public QObject {
     Drop(f.form->List1, {kImportFixtures + "/chromium_bookmarks.html"});
 
     QVERIFY(f.messages.shown.empty());
-    QCOMPARE(f.Rows(f.form->List1), (Rows{"既存", "The Chromium Projects", "検索 <b>太字</b> '引用'",
-                                          "ブックマークレット", "その他"}));
+    QCOMPARE(f.Rows(f.form->List1),
+             (Rows{"既存", "The Chromium Projects", "検索 &lt;b&gt;太字&lt;/b&gt; '引用'",
+                   "ブックマークレット", "その他"}));
     QCOMPARE(f.form->List2->ListCount(), 5);
     QCOMPARE(f.Rows(f.form->List2)[1], std::string("https://www.chromium.org/"));
     QCOMPARE(f.form->Dir1->Path(), folder);
