@@ -9,6 +9,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "platform/LinkFollowing.h"
 #include "platform/SystemFailure.h"
 #include "platform/UnconfirmedWrite.h"
 
@@ -44,7 +45,7 @@ struct Target {
 };
 
 // Follows symbolic links at path to the file they finally name, which need
-// not exist yet.
+// not exist yet, each only where the kernel would follow it.
 Target ResolveTarget(const std::string& path) {
   Target target;
   target.path = path;
@@ -61,6 +62,12 @@ Target ResolveTarget(const std::string& path) {
       return target;
     }
     if (hops == kMaxLinkHops) throw SystemFailure(ELOOP);
+    struct stat folder {};
+    if (::stat(FolderOf(target.path).c_str(), &folder) != 0) throw SystemFailure(errno);
+    if (!MayFollowLink(target.status, folder, ::geteuid())) {
+      throw Failure(FailureNumber::PathFileAccess,
+                    "ファイルにアクセスできません (ほかのユーザーのシンボリックリンクです)。");
+    }
 
     std::string link(static_cast<std::size_t>(target.status.st_size) + 1, '\0');
     for (;;) {

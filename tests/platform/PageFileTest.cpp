@@ -9,6 +9,7 @@
 
 #include "page/WritePage.h"
 #include "platform/Failure.h"
+#include "platform/LinkFollowing.h"
 #include "platform/PageFile.h"
 #include "tests/page/PageFixtures.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -187,6 +188,60 @@ INSTANTIATE_TEST_SUITE_P(Links, PageFileSymlinkTest,
                                            LinkCase{"Absolute", true, true},
                                            LinkCase{"Dangling", false, false}),
                          [](const auto& info) { return info.param.label; });
+
+// The kernel's protected-symlinks rule, as the page file applies it to
+// every link on the way to the page.
+struct FollowCase {
+  std::string label;
+  mode_t folderMode;
+  uid_t folderOwner;
+  uid_t linkOwner;
+  uid_t follower;
+  bool follows;
+};
+
+class LinkFollowingTest : public ::testing::TestWithParam<FollowCase> {};
+
+TEST_P(LinkFollowingTest, AsTheKernelWould) {
+  const FollowCase& c = GetParam();
+  struct stat folder {};
+  folder.st_mode = S_IFDIR | c.folderMode;
+  folder.st_uid = c.folderOwner;
+  struct stat link {};
+  link.st_mode = S_IFLNK | 0777;
+  link.st_uid = c.linkOwner;
+  EXPECT_EQ(MayFollowLink(link, folder, c.follower), c.follows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, LinkFollowingTest,
+    ::testing::Values(FollowCase{"StrangersLinkInAPlainFolder", 0755, 1000, 1001, 1000, true},
+                      FollowCase{"StrangersLinkInAnOpenFolder", 0777, 0, 1001, 1000, true},
+                      FollowCase{"StrangersLinkInAStickyFolder", 01755, 0, 1001, 1000, true},
+                      FollowCase{"OwnLinkInStickyOpenFolder", 01777, 0, 1000, 1000, true},
+                      FollowCase{"FolderOwnersLinkInStickyOpenFolder", 01777, 0, 0, 1000, true},
+                      FollowCase{"StrangersLinkInStickyOpenFolder", 01777, 0, 1001, 1000, false},
+                      FollowCase{"StrangersLinkFollowedByRoot", 01777, 0, 1001, 0, false}),
+    [](const auto& info) { return info.param.label; });
+
+// A link another user planted in a sticky world-writable folder does not
+// make root replace the file it points to.
+TEST(PageFileTest, StrangersLinkInASharedFolderIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the link another owner";
+  TempFolder folder;
+  ASSERT_EQ(::chmod(folder.Str().c_str(), 01777), 0);
+  WriteBytes(folder / "secret", "root's own");
+  fs::create_symlink(folder / "secret", folder / "desk.html");
+  ASSERT_EQ(::lchown((folder / "desk.html").c_str(), 12345, 12345), 0);
+
+  const std::optional<Failure> failure = WriteFailure(folder.Str(), "desk");
+
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->Number(), 75);
+  EXPECT_EQ(ReadBytes(folder / "secret"), "root's own");
+  EXPECT_TRUE(fs::is_symlink(folder / "desk.html"));
+  EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"desk.html", "secret"}));
+}
 
 struct ModeCase {
   std::optional<mode_t> earlier;
