@@ -9,6 +9,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "platform/KeepAttributes.h"
 #include "platform/LinkFollowing.h"
 #include "platform/SystemFailure.h"
 #include "platform/UnconfirmedWrite.h"
@@ -138,9 +139,17 @@ void PageFile::Open(const std::string& path) {
       throw Failure(FailureNumber::PathFileAccess,
                     "ファイルにアクセスできません (書き込みが禁止されたファイルです)。");
     }
+    // Another name for the page would keep the earlier text, and writing
+    // in place would give up replacing it whole: the user decides.
+    if (target.status.st_nlink > 1) {
+      throw Failure(FailureNumber::PathFileAccess,
+                    "ファイルにアクセスできません (ほかの名前でもリンクされているファイルです)。");
+    }
     mode_ = target.status.st_mode & kPermissionBits;
+    earlier_ = target.status;
   } else {
     mode_ = 0666 & ~CurrentUmask();
+    earlier_.reset();
   }
   target_ = target.path;
 
@@ -186,6 +195,14 @@ void PageFile::Close() {
   // Only the file system can refuse bits on a file just made (FAT takes
   // only some modes): it keeps its own then, as for any new file there.
   if (system_.Fchmod(fd_, mode_) != 0 && errno != EPERM && errno != EOPNOTSUPP) Fail(errno);
+  if (earlier_) {
+    try {
+      KeepAttributes(target_, *earlier_, fd_);
+    } catch (...) {
+      Discard();
+      throw;
+    }
+  }
   int synced = 0;
   do synced = system_.Fsync(fd_);
   while (synced != 0 && errno == EINTR);

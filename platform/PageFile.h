@@ -1,7 +1,9 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,7 +24,11 @@ namespace voskel {
 // user could open it for writing (failure 75 otherwise). The new page gets the permission bits of
 // the one it replaces, without set-user-ID, set-group-ID and sticky bits,
 // or the usual ones (0666 less the umask) when there was none, where the
-// file system takes them (FAT keeps its own).
+// file system takes them (FAT keeps its own). It also keeps the earlier
+// page's access-control list, extended attributes, owner and group, as far
+// as the process may set them. A page with other hard links is refused
+// with failure 75: replaced, it would leave its old text under the other
+// names.
 //
 // Every failure is thrown as Failure (see SystemFailure) after removing the
 // temporary file; a path that holds a NUL is refused with failure 52. When
@@ -58,6 +64,7 @@ class PageFile final : public TextOutput {
   std::string target_;
   std::string tempPath_;
   mode_t mode_ = 0;
+  std::optional<struct stat> earlier_;  // the page replaced, when there is one
   int fd_ = -1;
   bool anonymous_ = false;
   std::string pending_;

@@ -1,5 +1,8 @@
+#include <acl/libacl.h>
 #include <gtest/gtest.h>
+#include <sys/acl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -241,6 +244,59 @@ TEST(PageFileTest, StrangersLinkInASharedFolderIsRefused) {
   EXPECT_EQ(ReadBytes(folder / "secret"), "root's own");
   EXPECT_TRUE(fs::is_symlink(folder / "desk.html"));
   EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"desk.html", "secret"}));
+}
+
+// Root rewriting a user's page leaves it the user's, with its access-control
+// list and extended attributes.
+TEST(PageFileTest, ReplacedPageKeepsOwnerGroupAclAndAttributes) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the page away";
+  constexpr uid_t kUser = 12345;
+  constexpr gid_t kGroup = 23456;
+  TempFolder folder;
+  const std::string path = folder / "desk.html";
+  WriteBytes(path, "earlier");
+  const bool attributes = ::setxattr(path.c_str(), "user.origin", "mine", 4, 0) == 0;
+  const acl_t acl = acl_from_text("u::rw-,u:4242:r--,g::r--,m::r--,o::r--");
+  ASSERT_NE(acl, nullptr);
+  const bool acls = acl_set_file(path.c_str(), ACL_TYPE_ACCESS, acl) == 0;
+  acl_free(acl);
+  ASSERT_EQ(::chown(path.c_str(), kUser, kGroup), 0);
+
+  ASSERT_FALSE(WriteFailure(folder.Str(), "desk").has_value());
+
+  struct stat status {};
+  ASSERT_EQ(::stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, kUser);
+  EXPECT_EQ(status.st_gid, kGroup);
+  EXPECT_EQ(ReadBytes(path), ThreeLinksPage());
+  if (attributes) {
+    char value[16] = {};
+    EXPECT_EQ(::getxattr(path.c_str(), "user.origin", value, sizeof value), 4);
+    EXPECT_EQ(std::string(value), "mine");
+  }
+  if (acls) {
+    const acl_t kept = acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+    ASSERT_NE(kept, nullptr);
+    char* text = acl_to_any_text(kept, nullptr, ',', TEXT_ABBREVIATE);
+    EXPECT_EQ(std::string(text), "u::rw-,u:4242:r--,g::r--,m::r--,o::r--");
+    acl_free(text);
+    acl_free(kept);
+  }
+}
+
+// A page with another hard link is refused: replacing it would leave the
+// old text under the other name.
+TEST(PageFileTest, HardLinkedPageIsRefused) {
+  TempFolder folder;
+  WriteBytes(folder / "desk.html", "earlier");
+  fs::create_hard_link(folder / "desk.html", folder / "other.html");
+
+  const std::optional<Failure> failure = WriteFailure(folder.Str(), "desk");
+
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->Number(), 75);
+  EXPECT_EQ(ReadBytes(folder / "desk.html"), "earlier");
+  EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"desk.html", "other.html"}));
 }
 
 struct ModeCase {
