@@ -97,6 +97,8 @@ PageLinks ReadPage(std::string_view bytes) {
   if (!bytes.starts_with(firstLine)) return page;
 
   page.result = PageLinks::Result::BrokenPage;
+  // The writer leaves NUL out of every text: a page holding one was changed.
+  if (bytes.find('\0') != std::string_view::npos) return page;
   const Decoded text = DecodeToUtf8(bytes, "CP932");
   if (text.result != Decoded::Result::Ok) return page;
   const std::vector<std::string_view> lines = CrLfLines(text.utf8, kMostLines);

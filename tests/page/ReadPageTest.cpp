@@ -224,6 +224,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"FixedLineChanged",
                    [](std::string p) { return Replaced(p, "vbInformation", "vbCritical"); },
                    PageLinks::Result::BrokenPage},
+        // The writer never writes a NUL: a page holding one was changed.
+        DamageCase{"NulInAText",
+                   [](std::string p) { return Replaced(p, "index.html", std::string("index\0.html", 11)); },
+                   PageLinks::Result::BrokenPage},
         DamageCase{"InvalidCodePage932Byte",
                    [](std::string p) { return Replaced(p, "index.html", "index\xA0.html"); },
                    PageLinks::Result::BrokenPage},
