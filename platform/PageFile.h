@@ -16,11 +16,16 @@ class SystemCalls;
 // Close makes it durable and renames it over the page, so a page that
 // cannot be written completely leaves the earlier one exactly as it was.
 // A name that is a symbolic link keeps the link: the file it points to is
-// replaced. An earlier page is replaced only if the user could open it for
-// writing (failure 75 otherwise). The new page gets the permission bits of
-// the one it replaces, without set-user-ID, set-group-ID and sticky bits,
-// or the usual ones (0666 less the umask) when there was none, where the
-// file system takes them (FAT keeps its own).
+// replaced, where the kernel's protected-symlinks rule would follow the
+// link (failure 75 otherwise). An earlier page is replaced only if the
+// user could open it for writing (failure 75 otherwise). The new page gets
+// the permission bits of the one it replaces, without set-user-ID,
+// set-group-ID and sticky bits, or the usual ones (0666 less the umask)
+// when there was none, where the file system takes them (FAT keeps its
+// own). It also keeps the earlier page's access-control list, extended
+// attributes, owner and group, as far as the process may set them. A page
+// with other hard links is refused with failure 75: replaced, it would
+// leave its old text under the other names.
 //
 // Every failure is thrown as Failure (see SystemFailure) after removing the
 // temporary file; a path that holds a NUL is refused with failure 52. When

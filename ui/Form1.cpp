@@ -109,7 +109,8 @@ void Form1::Form_Load() {
 
 void Form1::Command1_Click() {
   PageFile page;
-  Generate(links_, Dir1->Path(), Text3->Text(), messages_, page);
+  const std::string folder = Dir1->Path();
+  Generate(links_, openedPage_.Folder(folder), openedPage_.Name(Text3->Text()), messages_, page);
 }
 
 void Form1::Command2_Click() { guard_.End(0); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/Window.h"
 #include "ui/BuildControls.h"
 #include "ui/ListBoxSequence.h"
+#include "ui/OpenedPage.h"
 
 namespace voskel {
 
@@ -106,12 +108,14 @@ class Form1 {
   void Dir1_DblClick();
   void OpenHighlightedFolder();
 
-  // Bringing links in from files.
-  void ImportFile(const std::string& path);
+  // Bringing links in from files. Returns why the file brought nothing, for
+  // the one message about all such files; says anything else itself.
+  std::optional<std::string> ImportFile(const std::string& path);
 
   ListBoxSequence displayTexts_;
   ListBoxSequence linkPaths_;
   LinkList links_;
+  OpenedPage openedPage_;
   // True only while a move is in progress: List1_Click then leaves Text2
   // alone, as List2 is not yet in step with List1.
   bool Moving = false;

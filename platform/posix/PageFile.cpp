@@ -6,11 +6,14 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
 #include "platform/Cp932.h"
 #include "platform/UnconfirmedWrite.h"
+#include "platform/posix/KeepAttributes.h"
+#include "platform/posix/LinkFollowing.h"
 #include "platform/posix/SystemCalls.h"
 #include "platform/posix/SystemFailure.h"
 
@@ -46,7 +49,7 @@ struct Target {
 };
 
 // Follows symbolic links at path to the file they finally name, which need
-// not exist yet.
+// not exist yet, each only where the kernel would follow it.
 Target ResolveTarget(const std::string& path) {
   Target target;
   target.path = path;
@@ -63,6 +66,12 @@ Target ResolveTarget(const std::string& path) {
       return target;
     }
     if (hops == kMaxLinkHops) throw SystemFailure(ELOOP);
+    struct stat folder {};
+    if (::stat(FolderOf(target.path).c_str(), &folder) != 0) throw SystemFailure(errno);
+    if (!MayFollowLink(target.status, folder, ::geteuid())) {
+      throw Failure(FailureNumber::PathFileAccess,
+                    "ファイルにアクセスできません (ほかのユーザーのシンボリックリンクです)。");
+    }
 
     std::string link(static_cast<std::size_t>(target.status.st_size) + 1, '\0');
     for (;;) {
@@ -117,6 +126,7 @@ struct PageFile::State {
   std::string target;
   std::string tempPath;
   mode_t mode = 0;
+  std::optional<struct stat> earlier;  // the page replaced, when there is one
   int fd = -1;
   bool anonymous = false;
   std::string pending;
@@ -150,9 +160,17 @@ void PageFile::Open(const std::string& path) {
       throw Failure(FailureNumber::PathFileAccess,
                     "ファイルにアクセスできません (書き込みが禁止されたファイルです)。");
     }
+    // Another name for the page would keep the earlier text, and writing
+    // in place would give up replacing it whole: the user decides.
+    if (target.status.st_nlink > 1) {
+      throw Failure(FailureNumber::PathFileAccess,
+                    "ファイルにアクセスできません (ほかの名前でもリンクされているファイルです)。");
+    }
     s.mode = target.status.st_mode & kPermissionBits;
+    s.earlier = target.status;
   } else {
     s.mode = 0666 & ~CurrentUmask();
+    s.earlier.reset();
   }
   s.target = target.path;
 
@@ -201,6 +219,14 @@ void PageFile::Close() {
   // Only the file system can refuse bits on a file just made (FAT takes
   // only some modes): it keeps its own then, as for any new file there.
   if (s.system.Fchmod(s.fd, s.mode) != 0 && errno != EPERM && errno != EOPNOTSUPP) Fail(errno);
+  if (s.earlier) {
+    try {
+      KeepAttributes(s.target, *s.earlier, s.fd);
+    } catch (...) {
+      Discard();
+      throw;
+    }
+  }
   int synced = 0;
   do synced = s.system.Fsync(s.fd);
   while (synced != 0 && errno == EINTR);

@@ -7,7 +7,8 @@
 namespace voskel::qt {
 
 // The rows of a list box: one UTF-8 text a row, held as the program keeps
-// its texts and turned into a QString only for the rows the view shows.
+// its texts and turned into a QString only for the rows the view shows,
+// and then only the part a row can show.
 class TextRows final : public QAbstractListModel {
  public:
   using QAbstractListModel::QAbstractListModel;

@@ -1,5 +1,8 @@
+#include <acl/libacl.h>
 #include <gtest/gtest.h>
+#include <sys/acl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +12,7 @@
 
 #include "page/WritePage.h"
 #include "platform/Failure.h"
+#include "platform/posix/LinkFollowing.h"
 #include "platform/PageFile.h"
 #include "tests/page/PageFixtures.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -187,6 +191,113 @@ INSTANTIATE_TEST_SUITE_P(Links, PageFileSymlinkTest,
                                            LinkCase{"Absolute", true, true},
                                            LinkCase{"Dangling", false, false}),
                          [](const auto& info) { return info.param.label; });
+
+// The kernel's protected-symlinks rule, as the page file applies it to
+// every link on the way to the page.
+struct FollowCase {
+  std::string label;
+  mode_t folderMode;
+  uid_t folderOwner;
+  uid_t linkOwner;
+  uid_t follower;
+  bool follows;
+};
+
+class LinkFollowingTest : public ::testing::TestWithParam<FollowCase> {};
+
+TEST_P(LinkFollowingTest, AsTheKernelWould) {
+  const FollowCase& c = GetParam();
+  struct stat folder {};
+  folder.st_mode = S_IFDIR | c.folderMode;
+  folder.st_uid = c.folderOwner;
+  struct stat link {};
+  link.st_mode = S_IFLNK | 0777;
+  link.st_uid = c.linkOwner;
+  EXPECT_EQ(MayFollowLink(link, folder, c.follower), c.follows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, LinkFollowingTest,
+    ::testing::Values(FollowCase{"StrangersLinkInAPlainFolder", 0755, 1000, 1001, 1000, true},
+                      FollowCase{"StrangersLinkInAnOpenFolder", 0777, 0, 1001, 1000, true},
+                      FollowCase{"StrangersLinkInAStickyFolder", 01755, 0, 1001, 1000, true},
+                      FollowCase{"OwnLinkInStickyOpenFolder", 01777, 0, 1000, 1000, true},
+                      FollowCase{"FolderOwnersLinkInStickyOpenFolder", 01777, 0, 0, 1000, true},
+                      FollowCase{"StrangersLinkInStickyOpenFolder", 01777, 0, 1001, 1000, false},
+                      FollowCase{"StrangersLinkFollowedByRoot", 01777, 0, 1001, 0, false}),
+    [](const auto& info) { return info.param.label; });
+
+// A link another user planted in a sticky world-writable folder does not
+// make root replace the file it points to.
+TEST(PageFileTest, StrangersLinkInASharedFolderIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the link another owner";
+  TempFolder folder;
+  ASSERT_EQ(::chmod(folder.Str().c_str(), 01777), 0);
+  WriteBytes(folder / "secret", "root's own");
+  fs::create_symlink(folder / "secret", folder / "desk.html");
+  ASSERT_EQ(::lchown((folder / "desk.html").c_str(), 12345, 12345), 0);
+
+  const std::optional<Failure> failure = WriteFailure(folder.Str(), "desk");
+
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->Number(), 75);
+  EXPECT_EQ(ReadBytes(folder / "secret"), "root's own");
+  EXPECT_TRUE(fs::is_symlink(folder / "desk.html"));
+  EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"desk.html", "secret"}));
+}
+
+// Root rewriting a user's page leaves it the user's, with its access-control
+// list and extended attributes.
+TEST(PageFileTest, ReplacedPageKeepsOwnerGroupAclAndAttributes) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the page away";
+  constexpr uid_t kUser = 12345;
+  constexpr gid_t kGroup = 23456;
+  TempFolder folder;
+  const std::string path = folder / "desk.html";
+  WriteBytes(path, "earlier");
+  const bool attributes = ::setxattr(path.c_str(), "user.origin", "mine", 4, 0) == 0;
+  const acl_t acl = acl_from_text("u::rw-,u:4242:r--,g::r--,m::r--,o::r--");
+  ASSERT_NE(acl, nullptr);
+  const bool acls = acl_set_file(path.c_str(), ACL_TYPE_ACCESS, acl) == 0;
+  acl_free(acl);
+  ASSERT_EQ(::chown(path.c_str(), kUser, kGroup), 0);
+
+  ASSERT_FALSE(WriteFailure(folder.Str(), "desk").has_value());
+
+  struct stat status {};
+  ASSERT_EQ(::stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, kUser);
+  EXPECT_EQ(status.st_gid, kGroup);
+  EXPECT_EQ(ReadBytes(path), ThreeLinksPage());
+  if (attributes) {
+    char value[16] = {};
+    EXPECT_EQ(::getxattr(path.c_str(), "user.origin", value, sizeof value), 4);
+    EXPECT_EQ(std::string(value), "mine");
+  }
+  if (acls) {
+    const acl_t kept = acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+    ASSERT_NE(kept, nullptr);
+    char* text = acl_to_any_text(kept, nullptr, ',', TEXT_ABBREVIATE);
+    EXPECT_EQ(std::string(text), "u::rw-,u:4242:r--,g::r--,m::r--,o::r--");
+    acl_free(text);
+    acl_free(kept);
+  }
+}
+
+// A page with another hard link is refused: replacing it would leave the
+// old text under the other name.
+TEST(PageFileTest, HardLinkedPageIsRefused) {
+  TempFolder folder;
+  WriteBytes(folder / "desk.html", "earlier");
+  fs::create_hard_link(folder / "desk.html", folder / "other.html");
+
+  const std::optional<Failure> failure = WriteFailure(folder.Str(), "desk");
+
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->Number(), 75);
+  EXPECT_EQ(ReadBytes(folder / "desk.html"), "earlier");
+  EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"desk.html", "other.html"}));
+}
 
 struct ModeCase {
   std::optional<mode_t> earlier;

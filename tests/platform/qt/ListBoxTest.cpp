@@ -215,6 +215,17 @@ class ListBoxTest : public QObject {
     QCOMPARE(window.indexAtClick, (std::vector<std::int16_t>{900, 901, 1000}));
   }
 
+  // A text of megabytes is kept whole, but a row is given only the part it
+  // can show, cut between characters.
+  void aHugeTextIsShownInPartAndKeptWhole() {
+    // "あ" takes bytes 4094 to 4096: the row stops before it.
+    const std::string huge = std::string(4094, 'x') + "あ" + std::string(10 << 20, 'a');
+    Window window({});
+    window.list->AddItem(huge);
+    QVERIFY(window.list->List(0) == huge);
+    QCOMPARE(window.list->model()->data(window.list->model()->index(0, 0)).toString(), QString(4094, u'x'));
+  }
+
   void setListIndexRaisesClickBeforeReturning() {
     ListBox list;
     for (const QString& row : kAbc) list.AddItem(row.toStdString());
