@@ -46,4 +46,7 @@ struct MarkupScan {
 
 MarkupScan ScanMarkup(std::string_view html, const MarkupLimits& limits = {});
 
+// text with the ASCII capitals lowered, as HTML compares names.
+std::string Lowered(std::string_view text);
+
 }  // namespace voskel

@@ -13,13 +13,6 @@
 namespace voskel {
 namespace {
 
-std::string Lowered(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-  return out;
-}
-
 // The iconv name of a charset label, as browsers read the label; "" for UTF-8.
 std::string IconvCharset(std::string_view label) {
   const std::string name = Lowered(label);

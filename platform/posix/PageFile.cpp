@@ -6,9 +6,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Cp932.h"
 #include "platform/UnconfirmedWrite.h"
@@ -117,6 +119,20 @@ Cp932Encoder& RunEncoder() {
   return encoder;
 }
 
+// A fixed block as the first page of the run that wrote it converted it:
+// the blocks live as long as the run, and so do their conversions.
+const std::string& ConvertedBlock(const FixedLines& block, Cp932Encoder& encoder) {
+  static std::map<const FixedLines*, std::string> converted;
+  const auto known = converted.find(&block);
+  if (known != converted.end()) return known->second;
+  std::string bytes;
+  for (const std::string_view line : block.Lines()) {
+    encoder.EncodeAppend(line, bytes);
+    bytes += "\r\n";
+  }
+  return converted.emplace(&block, std::move(bytes)).first->second;
+}
+
 }  // namespace
 
 struct PageFile::State {
@@ -205,10 +221,7 @@ void PageFile::WriteLine(std::string_view utf8Line) {
 void PageFile::WriteLines(const FixedLines& block) {
   State& s = *state_;
   if (s.fd < 0) throw std::logic_error("PageFile::WriteLines without Open");
-  s.pending += block.ConvertedOnce([&s](std::string_view line, std::string& out) {
-    s.encoder->EncodeAppend(line, out);
-    out += "\r\n";
-  });
+  s.pending += ConvertedBlock(block, *s.encoder);
   if (s.pending.size() >= kFlushSize) Flush();
 }
 

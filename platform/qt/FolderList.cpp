@@ -182,15 +182,9 @@ void FolderList::OnKeyDown(KeyDownHandler handler) { onKeyDown_ = std::move(hand
 void FolderList::OnDblClick(std::function<void()> handler) { onDblClick_ = std::move(handler); }
 
 void FolderList::keyPressEvent(QKeyEvent* event) {
-  // Tab and Shift+Tab only move the focus; every other key goes to the
-  // handler first, and then to the list as the handler left it.
-  const bool movesFocus = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
-                          !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-  if (!movesFocus && onKeyDown_) {
-    std::int16_t KeyCode = VirtualKeyOf(*event);
-    std::int16_t Shift = ShiftStateOf(*event);
-    onKeyDown_(KeyCode, Shift);
-  }
+  // Every key goes to the handler first, and then to the list as the
+  // handler left it.
+  RaiseKeyDown(*event, onKeyDown_);
   UniformRowsView::keyPressEvent(event);
 }
 

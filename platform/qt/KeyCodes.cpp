@@ -91,4 +91,14 @@ std::int16_t ShiftStateOf(const QKeyEvent& event) {
   return state;
 }
 
+bool RaiseKeyDown(const QKeyEvent& event, const std::function<void(std::int16_t&, std::int16_t&)>& handler) {
+  const bool movesFocus = (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) &&
+                          !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (movesFocus || !handler) return false;
+  std::int16_t KeyCode = VirtualKeyOf(event);
+  std::int16_t Shift = ShiftStateOf(event);
+  handler(KeyCode, Shift);
+  return KeyCode == 0;
+}
+
 }  // namespace voskel::qt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QKeyEvent;
@@ -20,5 +21,10 @@ std::int16_t VirtualKeyOf(const QKeyEvent& event);
 // The Shift argument of KeyDown. A modifier key counts as held while it
 // goes down, which X11 does not report yet in the event itself.
 std::int16_t ShiftStateOf(const QKeyEvent& event);
+
+// A list's KeyDown: Tab and Shift+Tab only move the focus; every other key
+// goes to handler first, with its KeyCode and Shift. True when the handler
+// discarded the key (set KeyCode to 0).
+bool RaiseKeyDown(const QKeyEvent& event, const std::function<void(std::int16_t&, std::int16_t&)>& handler);
 
 }  // namespace voskel::qt

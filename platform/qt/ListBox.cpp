@@ -122,18 +122,9 @@ void ListBox::OnDragRow(std::function<void(std::int16_t from, std::int16_t to)> 
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
-  // Tab and Shift+Tab only move the focus; every other key goes to the
-  // handler first, which may discard it.
-  const bool movesFocus = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
-                          !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-  if (!movesFocus && onKeyDown_) {
-    std::int16_t KeyCode = VirtualKeyOf(*event);
-    std::int16_t Shift = ShiftStateOf(*event);
-    onKeyDown_(KeyCode, Shift);
-    if (KeyCode == 0) {
-      event->accept();
-      return;
-    }
+  if (RaiseKeyDown(*event, onKeyDown_)) {
+    event->accept();
+    return;
   }
   // Qt moves from its current row, which need not be the selected one (a
   // list entered with Tab has row 0 current and nothing selected): the

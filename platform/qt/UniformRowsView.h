@@ -7,8 +7,9 @@ namespace voskel::qt {
 // A one-column list view whose rows all have the height of the first one,
 // so that where a row lies is arithmetic. QListView lays out every row again
 // after each insertion, removal or change of a row's text, even with uniform
-// item sizes (about 30 ns a row); this view lays out nothing, so every change
-// costs the same whatever the length of the list. It stays a QListView for
+// item sizes (about 30 ns a row); this view lays out nothing, so its share
+// of a change costs the same whatever the length of the list (the model's
+// own share, moving the rows after an insertion, still grows with it). It stays a QListView for
 // everything else (the model, the selection, the delegate, type-ahead,
 // accessibility), and scrolls by whole rows.
 class UniformRowsView : public QListView {

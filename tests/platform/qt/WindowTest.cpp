@@ -32,26 +32,23 @@ class WindowTest : public QObject {
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
   }
 
-  void closingRunsOnCloseAndCloses() {
-    Window window;
-    int closes = 0;
-    window.OnClose([&] { ++closes; });
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.close());
-    QCOMPARE(closes, 1);
-    QVERIFY(!window.isVisible());
-  }
-
-  void closingFromCodeRunsNoHandler() {
-    Window window;
-    int closes = 0;
-    window.OnClose([&] { ++closes; });
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.Close();
-    QCOMPARE(closes, 0);
-    QVERIFY(!window.isVisible());
+  // Closing from the title bar runs the close handler; Close from code
+  // does not. Either closes the window.
+  void closingRunsOnCloseOnlyForTheUser() {
+    for (const bool byUser : {true, false}) {
+      Window window;
+      int closes = 0;
+      window.OnClose([&] { ++closes; });
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      if (byUser) {
+        QVERIFY(window.close());
+      } else {
+        window.Close();
+      }
+      QCOMPARE(closes, byUser ? 1 : 0);
+      QVERIFY(!window.isVisible());
+    }
   }
 
   void centredOnThePrimaryScreen() {
