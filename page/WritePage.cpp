@@ -29,6 +29,10 @@ std::string& AppendListText(std::string& line, std::string_view text) {
 
 }  // namespace
 
+std::string PagePath(const std::string& folder, const std::string& pfName) {
+  return JoinFilePath(folder, pfName, ".html");
+}
+
 bool WritePage(const LinkList& links, const std::string& folder, const std::string& pfName,
                MessageBox& messageBox, TextOutput& output) {
   const std::int16_t n = links.Count();
@@ -38,7 +42,7 @@ bool WritePage(const LinkList& links, const std::string& folder, const std::stri
     return false;
   }
 
-  output.Open(JoinFilePath(folder, pfName, ".html"));
+  output.Open(PagePath(folder, pfName));
   output.WriteLines(kHeadBeforeBreaksBlock);
   output.WriteLine(BreakRun(spacing->LeadingBreaks));
   output.WriteLines(kHeadAfterBreaksBlock);
