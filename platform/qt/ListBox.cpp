@@ -1,11 +1,16 @@
 #include "platform/qt/ListBox.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <algorithm>
 #include <utility>
 
 #include "platform/Failure.h"
+#include "platform/KeyCodes.h"
 #include "platform/qt/ListSetup.h"
 #include "platform/qt/TextRows.h"
 
@@ -100,7 +105,51 @@ void ListBox::RaiseClick() {
   if (onClick_) onClick_();
 }
 
+void ListBox::OnKeyDown(KeyDownHandler handler) { onKeyDown_ = std::move(handler); }
+
+void ListBox::SetMenu(std::vector<MenuCommand> commands) { menu_ = std::move(commands); }
+
+void ListBox::OnDragRow(std::function<void(std::int16_t, std::int16_t)> handler) {
+  onDragRow_ = std::move(handler);
+}
+
+namespace {
+
+// The key code KeyDown receives for a Qt key: letters and digits as their
+// ASCII codes, the few named keys the window acts on, 0 for the rest.
+std::int16_t KeyCodeOf(int qtKey) {
+  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) {
+    return static_cast<std::int16_t>(qtKey);
+  }
+  switch (qtKey) {
+    case Qt::Key_Delete:
+      return key::kDelete;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return key::kReturn;
+    default:
+      return 0;
+  }
+}
+
+std::int16_t ShiftOf(Qt::KeyboardModifiers modifiers) {
+  return static_cast<std::int16_t>((modifiers.testFlag(Qt::ShiftModifier) ? shift::kShift : 0) |
+                                   (modifiers.testFlag(Qt::ControlModifier) ? shift::kCtrl : 0) |
+                                   (modifiers.testFlag(Qt::AltModifier) ? shift::kAlt : 0));
+}
+
+}  // namespace
+
 void ListBox::keyPressEvent(QKeyEvent* event) {
+  if (const std::int16_t code = KeyCodeOf(event->key()); onKeyDown_ && code != 0) {
+    std::int16_t KeyCode = code;
+    std::int16_t Shift = ShiftOf(event->modifiers());
+    onKeyDown_(KeyCode, Shift);
+    if (KeyCode == 0) {
+      event->accept();
+      return;
+    }
+  }
   // Qt moves from its current row, which need not be the selected one (a
   // list entered with Tab has row 0 current and nothing selected): the
   // moves start from the selection instead.
@@ -145,6 +194,56 @@ void ListBox::focusInEvent(QFocusEvent* event) {
   // message box) is not a new visit.
   if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
   if (onGotFocus_) onGotFocus_();
+}
+
+void ListBox::contextMenuEvent(QContextMenuEvent* event) {
+  if (menu_.empty()) {
+    UniformRowsView::contextMenuEvent(event);
+    return;
+  }
+  QMenu menu(this);
+  for (const MenuCommand& command : menu_) {
+    if (command.caption.empty()) {
+      menu.addSeparator();
+      continue;
+    }
+    QAction* action = menu.addAction(QString::fromStdString(command.caption + "\t" + command.keys));
+    action->setEnabled(!command.enabled || command.enabled());
+    connect(action, &QAction::triggered, this, [run = command.run] { run(); });
+  }
+  menu.exec(event->globalPos());
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+  UniformRowsView::mousePressEvent(event);
+  const QModelIndex pressed = indexAt(event->position().toPoint());
+  dragFrom_ = onDragRow_ && event->button() == Qt::LeftButton && pressed.isValid() ? pressed.row() : -1;
+  dragStart_ = event->position().toPoint();
+  dragging_ = false;
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* event) {
+  if (dragFrom_ < 0) {
+    UniformRowsView::mouseMoveEvent(event);
+    return;
+  }
+  // While a row is held, the mouse drags it rather than the selection.
+  if ((event->position().toPoint() - dragStart_).manhattanLength() >= QApplication::startDragDistance()) {
+    dragging_ = true;
+  }
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event) {
+  const int from = dragFrom_;
+  const bool dropped = dragging_;
+  dragFrom_ = -1;
+  dragging_ = false;
+  UniformRowsView::mouseReleaseEvent(event);
+  if (from < 0 || !dropped) return;
+  const QModelIndex at = indexAt(event->position().toPoint());
+  // Above the rows means the top, below them the end.
+  const int to = at.isValid() ? at.row() : event->position().y() < 0 ? 0 : rows_->rowCount() - 1;
+  if (to != from) onDragRow_(static_cast<std::int16_t>(from), static_cast<std::int16_t>(to));
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "platform/MenuCommand.h"
 #include "platform/qt/UniformRowsView.h"
 
 namespace voskel {
@@ -46,9 +48,23 @@ class ListBox : public UniformRowsView {
   void OnClick(std::function<void()> handler);
   void OnGotFocus(std::function<void()> handler);
 
+  using KeyDownHandler = std::function<void(std::int16_t& KeyCode, std::int16_t& Shift)>;
+  // For each key that goes down, before the list acts on it (Tab excepted).
+  // KeyCode 0 discards the key.
+  void OnKeyDown(KeyDownHandler handler);
+  // The context menu; each command's enabled state is asked when it opens.
+  void SetMenu(std::vector<MenuCommand> commands);
+  // handler(from, to) when the row at from is dragged and dropped so that
+  // it should end at to; the list itself changes nothing.
+  void OnDragRow(std::function<void(std::int16_t from, std::int16_t to)> handler);
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
 
@@ -63,6 +79,12 @@ class ListBox : public UniformRowsView {
   std::function<void()> onClick_;
   std::function<void()> onGotFocus_;
   std::int16_t lastClickIndex_ = -1;
+  KeyDownHandler onKeyDown_;
+  std::vector<MenuCommand> menu_;
+  std::function<void(std::int16_t, std::int16_t)> onDragRow_;
+  int dragFrom_ = -1;  // the row pressed, while the left button is down
+  QPoint dragStart_;
+  bool dragging_ = false;
 };
 
 }  // namespace voskel

@@ -29,7 +29,7 @@ std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return kKeyAsciiEnter;
+      return event.modifiers().testFlag(Qt::ControlModifier) ? kKeyAsciiCtrlEnter : kKeyAsciiEnter;
     case Qt::Key_Tab:  // moves the focus; only reaches the box when nothing else takes it
     case Qt::Key_Backtab:
     case Qt::Key_Delete:

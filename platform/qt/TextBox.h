@@ -6,10 +6,9 @@
 #include <functional>
 #include <string>
 
-namespace voskel {
+#include "platform/KeyCodes.h"
 
-// The character code of Enter (carriage return), as KeyPress receives it.
-inline constexpr std::int16_t kKeyAsciiEnter = 13;
+namespace voskel {
 
 // The input-method mode of a text box: whenever the box receives the focus
 // the running input method is switched on or off (InputMethodSwitch), where
