@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "page/Generate.h"
 #include "platform/Failure.h"
@@ -14,8 +15,9 @@
 
 namespace voskel {
 
-Form1::Form1(MessageBox& messages, ProgramEnd& programEnd)
+Form1::Form1(MessageBox& messages, ProgramEnd& programEnd, PageOpener openPage)
     : messages_(messages),
+      openPage_(std::move(openPage)),
       guard_(messages, programEnd),
       controls_(BuildControls(*this, kControlTable)),
       Text1(controls_.Get<TextBox>("Text1")),
@@ -43,6 +45,7 @@ Form1::Form1(MessageBox& messages, ProgramEnd& programEnd)
   SetClientSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
   NameForScreenReaders();
   ConnectHandlers();
+  ConnectListComforts();
 }
 
 bool Form1::Start() {
@@ -106,7 +109,9 @@ void Form1::Form_Load() {
 
 void Form1::Command1_Click() {
   PageFile page;
-  Generate(links_, Dir1->Path(), Text3->Text(), messages_, page);
+  if (auto written = Generate(links_, Dir1->Path(), Text3->Text(), messages_, page)) {
+    writtenPage_ = std::move(written);
+  }
 }
 
 void Form1::Command2_Click() { guard_.End(0); }

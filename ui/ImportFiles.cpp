@@ -10,6 +10,7 @@ namespace voskel {
 
 void Form1::ImportFiles(const std::vector<std::string>& paths) {
   guard_.Run([&] {
+    const LinkHistory::OneStep oneStep(history_);  // one undo takes the whole import back
     for (const std::string& path : paths) ImportFile(path);
   });
 }
@@ -23,7 +24,7 @@ void Form1::ImportFile(const std::string& path) {
   std::size_t added = 0;
   try {
     for (const LinkEntry& entry : file.links) {
-      links_.Append(entry.displayText, entry.linkPath);
+      history_.Append(entry.displayText, entry.linkPath);
       ++added;
     }
     if (!file.complete) messages_.Show(PartlyReadMessage(path), MessageStyle::OkOnly, "");

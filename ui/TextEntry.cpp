@@ -17,13 +17,13 @@ void Form1::Text3_Change() { Command1->setEnabled(!Text3->Text().empty()); }
 // Enter carries the focus on: Text1 to Text2, Text2 to Add, Text3 to
 // Generate. A further Enter presses the focused button.
 void Form1::Text1_KeyPress(std::int16_t& KeyAscii) {
-  if (KeyAscii != kKeyAsciiEnter) return;
+  if (CtrlEnterReplaces(KeyAscii) || KeyAscii != kKeyAsciiEnter) return;
   KeyAscii = 0;
   Text2->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::Text2_KeyPress(std::int16_t& KeyAscii) {
-  if (KeyAscii != kKeyAsciiEnter || !Command3->isEnabled()) return;
+  if (CtrlEnterReplaces(KeyAscii) || KeyAscii != kKeyAsciiEnter || !Command3->isEnabled()) return;
   KeyAscii = 0;
   Command3->setFocus(Qt::OtherFocusReason);
 }

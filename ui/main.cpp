@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QDesktopServices>
 #include <QTimer>
+#include <QUrl>
 #include <cstdio>
 
 #include "platform/qt/QtServices.h"
@@ -25,7 +27,9 @@ int main(int argc, char** argv) {
 
   voskel::QtMessageBox messages;
   voskel::QtProgramEnd programEnd;
-  voskel::Form1 form(messages, programEnd);
+  voskel::Form1 form(messages, programEnd, [](const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+  });
   if (!form.Start()) return 1;
   if (!commandLine.files.empty()) {
     QTimer::singleShot(0, &form, [&] { form.ImportFiles(commandLine.files); });

@@ -21,11 +21,16 @@ struct FormFixture {
   QTemporaryDir home;
   RecordingMessageBox messages;
   RecordingProgramEnd programEnd;
+  std::vector<std::string> opened;  // the pages the window asked the browser to open
+  bool browserStarts = true;
   std::unique_ptr<Form1> form;
 
   FormFixture() {
     qputenv("HOME", home.path().toUtf8());
-    form = std::make_unique<Form1>(messages, programEnd);
+    form = std::make_unique<Form1>(messages, programEnd, [this](const std::string& path) {
+      opened.push_back(path);
+      return browserStarts;
+    });
     form->Start();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
   }
