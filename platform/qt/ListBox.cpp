@@ -1,20 +1,22 @@
 #include "platform/qt/ListBox.h"
 
-#include <QApplication>
+#include <QAction>
 #include <QContextMenuEvent>
+#include <QDataStream>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMouseEvent>
+#include <QMimeData>
 #include <algorithm>
 #include <utility>
 
 #include "platform/Failure.h"
-#include "platform/KeyCodes.h"
+#include "platform/qt/KeyCodes.h"
 #include "platform/qt/ListSetup.h"
 #include "platform/qt/TextRows.h"
 
-namespace voskel {
+namespace voskel::qt {
 
 namespace {
 
@@ -33,7 +35,7 @@ class Quietly {
 
 }  // namespace
 
-ListBox::ListBox(QWidget* parent) : UniformRowsView(parent), rows_(new TextRows(this)) {
+ListBox::ListBox(QWidget* parent) : ControlOf(parent), rows_(new TextRows(this)) {
   setModel(rows_);
   SetUpSingleSelectionList(*this);
   // Only the user's mouse clicks and type-ahead get here: every change made
@@ -109,41 +111,24 @@ void ListBox::OnKeyDown(KeyDownHandler handler) { onKeyDown_ = std::move(handler
 
 void ListBox::SetMenu(std::vector<MenuCommand> commands) { menu_ = std::move(commands); }
 
-void ListBox::OnDragRow(std::function<void(std::int16_t, std::int16_t)> handler) {
+void ListBox::OnDragRow(std::function<void(std::int16_t from, std::int16_t to)> handler) {
   onDragRow_ = std::move(handler);
+  const bool draggable = static_cast<bool>(onDragRow_);
+  rows_->SetDraggable(draggable);
+  setDragEnabled(draggable);
+  setAcceptDrops(draggable);
+  setDragDropMode(draggable ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
+  setDefaultDropAction(Qt::MoveAction);
 }
-
-namespace {
-
-// The key code KeyDown receives for a Qt key: letters and digits as their
-// ASCII codes, the few named keys the window acts on, 0 for the rest.
-std::int16_t KeyCodeOf(int qtKey) {
-  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) {
-    return static_cast<std::int16_t>(qtKey);
-  }
-  switch (qtKey) {
-    case Qt::Key_Delete:
-      return key::kDelete;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return key::kReturn;
-    default:
-      return 0;
-  }
-}
-
-std::int16_t ShiftOf(Qt::KeyboardModifiers modifiers) {
-  return static_cast<std::int16_t>((modifiers.testFlag(Qt::ShiftModifier) ? shift::kShift : 0) |
-                                   (modifiers.testFlag(Qt::ControlModifier) ? shift::kCtrl : 0) |
-                                   (modifiers.testFlag(Qt::AltModifier) ? shift::kAlt : 0));
-}
-
-}  // namespace
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
-  if (const std::int16_t code = KeyCodeOf(event->key()); onKeyDown_ && code != 0) {
-    std::int16_t KeyCode = code;
-    std::int16_t Shift = ShiftOf(event->modifiers());
+  // Tab and Shift+Tab only move the focus; every other key goes to the
+  // handler first, which may discard it.
+  const bool movesFocus = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+                          !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (!movesFocus && onKeyDown_) {
+    std::int16_t KeyCode = VirtualKeyOf(*event);
+    std::int16_t Shift = ShiftStateOf(*event);
     onKeyDown_(KeyCode, Shift);
     if (KeyCode == 0) {
       event->accept();
@@ -201,49 +186,70 @@ void ListBox::contextMenuEvent(QContextMenuEvent* event) {
     UniformRowsView::contextMenuEvent(event);
     return;
   }
-  QMenu menu(this);
+  event->accept();
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
   for (const MenuCommand& command : menu_) {
     if (command.caption.empty()) {
-      menu.addSeparator();
+      menu->addSeparator();
       continue;
     }
-    QAction* action = menu.addAction(QString::fromStdString(command.caption + "\t" + command.keys));
+    QString text = ToQt(command.caption);
+    if (!command.keys.empty()) text += u'\t' + ToQt(command.keys);
+    QAction* action = menu->addAction(text);
     action->setEnabled(!command.enabled || command.enabled());
-    connect(action, &QAction::triggered, this, [run = command.run] { run(); });
+    connect(action, &QAction::triggered, this, [run = command.run] {
+      if (run) run();
+    });
   }
-  menu.exec(event->globalPos());
+  menu->popup(event->globalPos());
 }
 
-void ListBox::mousePressEvent(QMouseEvent* event) {
-  UniformRowsView::mousePressEvent(event);
-  const QModelIndex pressed = indexAt(event->position().toPoint());
-  dragFrom_ = onDragRow_ && event->button() == Qt::LeftButton && pressed.isValid() ? pressed.row() : -1;
-  dragStart_ = event->position().toPoint();
-  dragging_ = false;
+std::optional<int> ListBox::DraggedRow(const QDropEvent& event) const {
+  // A row of another widget, or of another program, is not moved here.
+  if (!onDragRow_ || (event.source() != nullptr && event.source() != this)) return std::nullopt;
+  const QStringList formats = rows_->mimeTypes();
+  const QMimeData* data = event.mimeData();
+  if (formats.isEmpty() || data == nullptr || !data->hasFormat(formats.first())) return std::nullopt;
+  QByteArray bytes = data->data(formats.first());
+  QDataStream stream(&bytes, QIODevice::ReadOnly);
+  int row = -1;
+  int column = -1;
+  stream >> row >> column;
+  if (stream.status() != QDataStream::Ok || row < 0 || row >= rows_->rowCount()) return std::nullopt;
+  return row;
 }
 
-void ListBox::mouseMoveEvent(QMouseEvent* event) {
-  if (dragFrom_ < 0) {
-    UniformRowsView::mouseMoveEvent(event);
+void ListBox::dragEnterEvent(QDragEnterEvent* event) {
+  if (DraggedRow(*event)) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void ListBox::dragMoveEvent(QDragMoveEvent* event) {
+  if (DraggedRow(*event)) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+// The row ends where it is dropped: on a row, at that row; below the last
+// row, last. The list itself changes nothing: the drop is reported as a
+// copy, so that the view removes no row either.
+void ListBox::dropEvent(QDropEvent* event) {
+  const std::optional<int> from = DraggedRow(*event);
+  if (!from) {
+    event->ignore();
     return;
   }
-  // While a row is held, the mouse drags it rather than the selection.
-  if ((event->position().toPoint() - dragStart_).manhattanLength() >= QApplication::startDragDistance()) {
-    dragging_ = true;
-  }
-}
-
-void ListBox::mouseReleaseEvent(QMouseEvent* event) {
-  const int from = dragFrom_;
-  const bool dropped = dragging_;
-  dragFrom_ = -1;
-  dragging_ = false;
-  UniformRowsView::mouseReleaseEvent(event);
-  if (from < 0 || !dropped) return;
   const QModelIndex at = indexAt(event->position().toPoint());
-  // Above the rows means the top, below them the end.
-  const int to = at.isValid() ? at.row() : event->position().y() < 0 ? 0 : rows_->rowCount() - 1;
-  if (to != from) onDragRow_(static_cast<std::int16_t>(from), static_cast<std::int16_t>(to));
+  const int to = at.isValid() ? at.row() : rows_->rowCount() - 1;
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  if (to != *from) onDragRow_(static_cast<std::int16_t>(*from), static_cast<std::int16_t>(to));
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
@@ -251,4 +257,4 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
   return KeepingTheSelection(index, UniformRowsView::selectionCommand(index, event));
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt

@@ -2,19 +2,24 @@
 // in place, deleting by key, undo and redo, dragging, the context menu and
 // opening the page written.
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QMenu>
-#include <QTimer>
+#include <QMimeData>
 #include <QtTest>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
 
 #include "model/LinkList.h"
+#include "tests/support/QtControls.h"
 #include "tests/support/QtTestMain.h"
 #include "tests/ui/FormFixture.h"
 
 using voskel::MessageStyle;
 using voskel::test::FormFixture;
+using voskel::test::View;
+using voskel::test::Widget;
 using Rows = std::vector<std::string>;
 
 namespace {
@@ -44,7 +49,7 @@ void AddThree(FormFixture& f) {
 const Rows kABC{"A|a", "B|b", "C|c"};
 
 void PressInList(FormFixture& f, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  f.form->List1->setFocus();
+  f.form->List1->SetFocus();
   FormFixture::Key(f.form->List1, key, mods);
 }
 
@@ -59,21 +64,17 @@ struct MenuEntry {
 // Opens List1's context menu as the menu key does, lets pick act on it
 // while it is open and closes it.
 void WithMenu(FormFixture& f, const std::function<void(QMenu&)>& pick) {
-  bool opened = false;
-  QTimer::singleShot(0, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return;
-    opened = true;
-    pick(*menu);
-    menu->close();
-  });
-  const QPoint at = f.form->List1->rect().center();
-  QContextMenuEvent event(QContextMenuEvent::Keyboard, at, f.form->List1->mapToGlobal(at));
-  QApplication::sendEvent(f.form->List1, &event);
-  QVERIFY(opened);
+  QWidget* list = Widget(f.form->List1);
+  const QPoint at = list->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, at, list->mapToGlobal(at));
+  QApplication::sendEvent(list, &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu != nullptr);
+  pick(*menu);
+  menu->close();
   // The window is active again once the menu has gone, as on a desktop.
-  f.form->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+  f.Window()->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(f.Window()));
 }
 
 std::vector<MenuEntry> Menu(FormFixture& f) {
@@ -102,19 +103,23 @@ void Choose(FormFixture& f, const QString& caption) {
   QVERIFY2(found, qPrintable(caption + QStringLiteral(" is not in the menu or is disabled")));
 }
 
-// Drags row from onto row to with the mouse; to past the end drops below
-// the last row.
+// Drags row from onto row to, as the mouse does: a press selects the row,
+// then the row is dropped on row to, or below the last row when to lies
+// past the end.
 void Drag(FormFixture& f, int from, int to) {
-  QWidget* viewport = f.form->List1->viewport();
-  const auto centre = [&](int row) {
-    return voskel::test::RowRect(*f.form->List1, std::min(row, f.form->List1->ListCount() - 1)).center() +
-           QPoint(0, row >= f.form->List1->ListCount() ? 3 * voskel::test::RowRect(*f.form->List1, 0).height()
-                                                       : 0);
-  };
-  QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, centre(from));
-  QTest::mouseMove(viewport, centre(from) + QPoint(0, 3));
-  QTest::mouseMove(viewport, centre(to));
-  QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, centre(to));
+  FormFixture::ClickRow(f.form->List1, from);
+  QAbstractItemView* view = View(f.form->List1);
+  const int count = f.form->List1->ListCount();
+  const QRect last = voskel::test::RowRect(*view, count - 1);
+  const QPoint at = to < count ? voskel::test::RowRect(*view, to).center()
+                               : QPoint(last.center().x(), last.bottom() + last.height());
+  std::unique_ptr<QMimeData> data(view->model()->mimeData({view->model()->index(from, 0)}));
+  QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &enter);
+  QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &move);
+  QDropEvent drop(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &drop);
 }
 
 }  // namespace
@@ -142,10 +147,10 @@ class ListComfortsTest : public QObject {
     if (how == QStringLiteral("menu")) {
       Choose(f, QStringLiteral("表示とﾘﾝｸ先ﾊﾟｽで置き換え"));
     } else {
-      QWidget* box = how == QStringLiteral("Text1")   ? static_cast<QWidget*>(f.form->Text1)
-                     : how == QStringLiteral("Text2") ? static_cast<QWidget*>(f.form->Text2)
-                                                      : static_cast<QWidget*>(f.form->List1);
-      box->setFocus();
+      voskel::Control* box = how == QStringLiteral("Text1")   ? static_cast<voskel::Control*>(f.form->Text1)
+                             : how == QStringLiteral("Text2") ? static_cast<voskel::Control*>(f.form->Text2)
+                                                              : static_cast<voskel::Control*>(f.form->List1);
+      box->SetFocus();
       FormFixture::Key(box, Qt::Key_Return, Qt::ControlModifier);
       QCOMPARE(FormFixture::FocusName(), how);
     }
