@@ -74,8 +74,32 @@ void LinkList::InsertAt(std::int16_t position, const LinkEntry& entry) {
 
 void LinkList::RemoveAt(std::int16_t index) {
   if (index == kNoEntry) return;
+  const std::string text = texts_.At(index);
   texts_.RemoveAt(index);
-  paths_.RemoveAt(index);
+  try {
+    paths_.RemoveAt(index);
+  } catch (...) {
+    try {
+      texts_.InsertAt(index, text);  // keep the two sequences paired
+    } catch (...) {
+    }
+    throw;
+  }
+}
+
+LinkEntry LinkList::ReplaceAt(std::int16_t index, const LinkEntry& entry) {
+  LinkEntry replaced;
+  replaced.displayText = texts_.ReplaceAt(index, entry.displayText);
+  try {
+    replaced.linkPath = paths_.ReplaceAt(index, entry.linkPath);
+  } catch (...) {
+    try {
+      texts_.ReplaceAt(index, replaced.displayText);  // keep the two sequences paired
+    } catch (...) {
+    }
+    throw;
+  }
+  return replaced;
 }
 
 std::int16_t LinkList::MoveUp(std::int16_t index, const MoveHook& between) {
@@ -84,6 +108,15 @@ std::int16_t LinkList::MoveUp(std::int16_t index, const MoveHook& between) {
 
 std::int16_t LinkList::MoveDown(std::int16_t index, const MoveHook& between) {
   return Move(index, +1, between);
+}
+
+std::int16_t LinkList::MoveTo(std::int16_t index, std::int16_t target) {
+  while (index != target) {
+    const std::int16_t next = index < target ? MoveDown(index) : MoveUp(index);
+    if (next == index) break;  // the end of the list
+    index = next;
+  }
+  return index;
 }
 
 // Swaps the entry with its neighbour in the direction of the move, as two

@@ -50,11 +50,20 @@ class LinkList {
   void InsertAt(std::int16_t position, const LinkEntry& entry);
   // Removes the entry; kNoEntry does nothing.
   void RemoveAt(std::int16_t index);
+  // Puts entry in place of the one at index, texts as they are (like
+  // Append), and returns the one it replaced. The count does not change, so
+  // a full list takes it too. Any other index than 0 to Count() - 1 fails
+  // with InvalidPosition and changes nothing.
+  LinkEntry ReplaceAt(std::int16_t index, const LinkEntry& entry);
 
   // Move the entry one place and return its new index; at the end of the
   // list the entry stays where it is. kNoEntry does nothing and returns it.
   std::int16_t MoveUp(std::int16_t index, const MoveHook& between = {});
   std::int16_t MoveDown(std::int16_t index, const MoveHook& between = {});
+  // Moves the entry one place at a time (MoveUp or MoveDown) toward target
+  // and returns where it ended: at target, or at the end of the list when
+  // target lies beyond it. kNoEntry does nothing and returns it.
+  std::int16_t MoveTo(std::int16_t index, std::int16_t target);
 
  private:
   std::int16_t Move(std::int16_t source, std::int16_t step, const MoveHook& between);

@@ -12,25 +12,27 @@ constexpr char kNotConfirmed[] =
 
 }  // namespace
 
-void Generate(const LinkList& links, const std::string& folder, const std::string& fileName,
-              MessageBox& messageBox, TextOutput& output) {
+std::optional<std::string> Generate(const LinkList& links, const std::string& folder,
+                                    const std::string& fileName, MessageBox& messageBox, TextOutput& output) {
   if (links.Count() <= 0) {
     messageBox.Show("リンク先が追加されていません", MessageStyle::OkOnly, std::string());
-    return;
+    return std::nullopt;
   }
   // A page that cannot be written is reported here rather than ending the
   // program, which would lose the list the user has built up.
   try {
-    if (!WritePage(links, folder, fileName, messageBox, output)) return;  // refused; the writer has said why
+    // refused; the writer has said why
+    if (!WritePage(links, folder, fileName, messageBox, output)) return std::nullopt;
   } catch (const UnconfirmedWrite& failure) {
     // Neither a failure (the new page is there) nor a success to confirm.
     messageBox.Show(failure.Message() + "\n" + kNotConfirmed, MessageStyle::OkOnly, std::nullopt);
-    return;
+    return PagePath(folder, fileName);
   } catch (...) {
     messageBox.Show(CurrentFailure().Message(), MessageStyle::OkOnly, std::nullopt);
-    return;
+    return std::nullopt;
   }
   messageBox.Show(fileName + ".htmlを生成しました", MessageStyle::Information, std::string());
+  return PagePath(folder, fileName);
 }
 
 }  // namespace voskel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/LinkList.h"
@@ -13,8 +14,9 @@ namespace voskel {
 // file system is shown as its number, ":" and its description, and the
 // command returns; nothing else changes. When the page is in place but could
 // not be confirmed on disk, the number and description are followed by a
-// line that says so.
-void Generate(const LinkList& links, const std::string& folder, const std::string& fileName,
-              MessageBox& messageBox, TextOutput& output);
+// line that says so. Returns the page's path when a page was put in place
+// (confirmed or not), for the user to open.
+std::optional<std::string> Generate(const LinkList& links, const std::string& folder,
+                                    const std::string& fileName, MessageBox& messageBox, TextOutput& output);
 
 }  // namespace voskel

@@ -30,6 +30,10 @@ std::string& AppendListText(std::string& line, std::string_view text) {
 
 }  // namespace
 
+std::string PagePath(const std::string& folder, const std::string& pfName) {
+  return JoinFilePath(folder, pfName, ".html");
+}
+
 bool WritePage(const LinkList& links, const std::string& folder, const std::string& pfName,
                MessageBox& messageBox, TextOutput& output) {
   const std::int16_t n = links.Count();
@@ -42,7 +46,7 @@ bool WritePage(const LinkList& links, const std::string& folder, const std::stri
   // The page goes into the folder shown, under the name typed: a name with
   // a separator would put it elsewhere.
   if (HoldsPathSeparator(pfName)) throw Failure(FailureNumber::BadFileName, "ファイル名が正しくありません。");
-  output.Open(JoinFilePath(folder, pfName, ".html"));
+  output.Open(PagePath(folder, pfName));
   output.WriteLines(kHeadBeforeBreaksBlock);
   output.WriteLine(BreakRun(spacing->LeadingBreaks));
   output.WriteLines(kHeadAfterBreaksBlock);

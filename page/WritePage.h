@@ -18,6 +18,9 @@ namespace voskel {
 // The texts of the list are written as stored, except that a CR or LF in
 // them is written as "&#13;" or "&#10;" and a NUL is left out, so that the
 // page keeps its lines.
+// The file the page for folder and pfName is written to.
+std::string PagePath(const std::string& folder, const std::string& pfName);
+
 bool WritePage(const LinkList& links, const std::string& folder, const std::string& pfName,
                MessageBox& messageBox, TextOutput& output);
 

@@ -12,9 +12,11 @@
 
 namespace voskel {
 
-Form1::Form1(std::unique_ptr<Window> window, MessageBox& messages, ProgramEnd& programEnd)
+Form1::Form1(std::unique_ptr<Window> window, MessageBox& messages, ProgramEnd& programEnd,
+             PageOpener openPage)
     : window_(std::move(window)),
       messages_(messages),
+      openPage_(std::move(openPage)),
       guard_(messages, programEnd),
       controls_(BuildControls(*window_, kControlTable)),
       Text1(controls_.Get<TextBox>("Text1")),
@@ -41,6 +43,7 @@ Form1::Form1(std::unique_ptr<Window> window, MessageBox& messages, ProgramEnd& p
   window_->SetClientSize(kClientWidth, kClientHeight);
   NameForScreenReaders();
   ConnectHandlers();
+  ConnectListComforts();
 }
 
 bool Form1::Start() {
@@ -110,7 +113,10 @@ void Form1::Form_Load() {
 void Form1::Command1_Click() {
   PageFile page;
   const std::string folder = Dir1->Path();
-  Generate(links_, openedPage_.Folder(folder), openedPage_.Name(Text3->Text()), messages_, page);
+  if (auto written =
+          Generate(links_, openedPage_.Folder(folder), openedPage_.Name(Text3->Text()), messages_, page)) {
+    writtenPage_ = std::move(written);
+  }
 }
 
 void Form1::Command2_Click() { guard_.End(0); }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "model/LinkHistory.h"
 #include "model/LinkList.h"
 #include "platform/CommandButton.h"
 #include "platform/FolderList.h"
@@ -32,8 +35,14 @@ class Form1 {
   // The folder the page is written to unless the user picks another.
   static constexpr const char* kDefaultFolder = "c:\\windows\\web\\wallpaper";
 
-  // window: new, without controls, not yet shown.
-  Form1(std::unique_ptr<Window> window, MessageBox& messages, ProgramEnd& programEnd);
+  // Opens a page in the user's default browser; false when nothing could
+  // be started.
+  using PageOpener = std::function<bool(const std::string& path)>;
+
+  // window: new, without controls, not yet shown. Without an opener the
+  // window cannot open the pages it writes.
+  Form1(std::unique_ptr<Window> window, MessageBox& messages, ProgramEnd& programEnd,
+        PageOpener openPage = {});
 
   // Runs the Load event and, unless that ended the program, shows the
   // window centred on the screen with the focus in Text1. Returns false when
@@ -51,6 +60,7 @@ class Form1 {
  private:
   std::unique_ptr<Window> window_;
   MessageBox& messages_;
+  PageOpener openPage_;
   HandlerGuard guard_;
   Controls controls_;
 
@@ -97,6 +107,29 @@ class Form1 {
   void List1_Click();
   void List1_GotFocus();
   void MoveSelected(std::int16_t step);
+  // Shows the message and returns true when Text2 is empty: Add and
+  // Replace take no link without a path.
+  bool PathMissing();
+
+  // Comforts of the list beyond its buttons, each used only when asked for:
+  // its context menu and keys, replacing in place, undo and redo, deleting
+  // by key, dragging and opening the page written.
+  struct ListCommand;
+  static std::span<const ListCommand> ListCommands();
+  void ConnectListComforts();
+  void List1_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
+  void List1_DragRow(std::int16_t from, std::int16_t to);
+  bool CtrlEnterReplaces(std::int16_t& KeyAscii);
+  bool HasSelection() const;
+  bool CanUndo() const;
+  bool CanRedo() const;
+  bool PageWritten() const;
+  void ReplaceSelected();
+  void DeleteAndSelectNext();
+  void UndoStep();
+  void RedoStep();
+  void OpenWrittenPage();
+  void SelectNear(std::int16_t place);
 
   // Text entry and the folder list.
   void Text1_Change();
@@ -116,6 +149,10 @@ class Form1 {
   ListBoxSequence linkPaths_;
   LinkList links_;
   OpenedPage openedPage_;
+  // Every change of the list goes through its history.
+  LinkHistory history_{links_};
+  // The last page Generate put in place in this run.
+  std::optional<std::string> writtenPage_;
   // True only while a move is in progress: List1_Click then leaves Text2
   // alone, as List2 is not yet in step with List1.
   bool Moving = false;

@@ -11,6 +11,7 @@ namespace voskel {
 
 void Form1::ImportFiles(const std::vector<std::string>& paths) {
   guard_.Run([&] {
+    const LinkHistory::OneStep oneStep(history_);  // one undo takes the whole import back
     // A thousand files that bring nothing make one message, not a thousand.
     std::vector<std::string> nothing;
     for (const std::string& path : paths) {
@@ -26,7 +27,7 @@ std::optional<std::string> Form1::ImportFile(const std::string& path) {
   std::size_t added = 0;
   try {
     for (const LinkEntry& entry : file.links) {
-      links_.Append(entry.displayText, entry.linkPath);
+      history_.Append(entry.displayText, entry.linkPath);
       ++added;
     }
     if (!file.complete) messages_.Show(PartlyReadMessage(path), MessageStyle::OkOnly, "");

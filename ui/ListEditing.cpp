@@ -8,12 +8,9 @@
 namespace voskel {
 
 void Form1::Command3_Click() {
-  if (Text2->Text().empty()) {
-    messages_.Show("パスが入力されていません", MessageStyle::OkOnly, "");
-    return;
-  }
+  if (PathMissing()) return;
   try {
-    links_.Append(Text1->Text(), Text2->Text());
+    history_.Append(Text1->Text(), Text2->Text());
   } catch (const Failure& f) {
     if (!f.Is(FailureNumber::Overflow)) throw;
     messages_.Show(f.Description(), MessageStyle::OkOnly, "");  // the list is full
@@ -24,9 +21,15 @@ void Form1::Command3_Click() {
   Text1->SetFocus();
 }
 
+bool Form1::PathMissing() {
+  if (!Text2->Text().empty()) return false;
+  messages_.Show("パスが入力されていません", MessageStyle::OkOnly, "");
+  return true;
+}
+
 void Form1::Command4_Click() {
   if (List1->ListIndex() == kNoEntry) return;
-  links_.RemoveAt(List1->ListIndex());
+  history_.RemoveAt(List1->ListIndex());
 }
 
 void Form1::Command5_Click() { MoveSelected(-1); }
@@ -44,9 +47,9 @@ void Form1::MoveSelected(std::int16_t step) {
   const auto selectMoved = [this](std::int16_t target) { List1->SetListIndex(target); };
   try {
     if (step < 0) {
-      links_.MoveUp(source, selectMoved);
+      history_.MoveUp(source, selectMoved);
     } else {
-      links_.MoveDown(source, selectMoved);
+      history_.MoveDown(source, selectMoved);
     }
   } catch (...) {
     messages_.Show(CurrentFailure().Message(), MessageStyle::OkOnly, std::nullopt);

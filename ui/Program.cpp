@@ -10,7 +10,8 @@ namespace voskel {
 int RunProgram(Toolkit& toolkit, const std::vector<std::string>& arguments) {
   const CommandLine commandLine = ParseCommandLine(arguments);
   if (const std::optional<int> status = RefuseUnknownOption(commandLine)) return *status;
-  Form1 form(toolkit.NewWindow(), toolkit.Messages(), toolkit.End());
+  Form1 form(toolkit.NewWindow(), toolkit.Messages(), toolkit.End(),
+             [&toolkit](const std::string& path) { return toolkit.OpenDocument(path); });
   if (!form.Start()) return 1;
   if (!commandLine.files.empty()) toolkit.Later([&] { form.ImportFiles(commandLine.files); });
   return toolkit.Run();

@@ -18,13 +18,13 @@ void Form1::Text3_Change() { Command1->SetEnabled(!Text3->Text().empty()); }
 // Enter carries the focus on: Text1 to Text2, Text2 to Add, Text3 to
 // Generate. A further Enter presses the focused button.
 void Form1::Text1_KeyPress(std::int16_t& KeyAscii) {
-  if (KeyAscii != kKeyAsciiEnter) return;
+  if (CtrlEnterReplaces(KeyAscii) || KeyAscii != kKeyAsciiEnter) return;
   KeyAscii = 0;
   Text2->SetFocus();
 }
 
 void Form1::Text2_KeyPress(std::int16_t& KeyAscii) {
-  if (KeyAscii != kKeyAsciiEnter || !Command3->Enabled()) return;
+  if (CtrlEnterReplaces(KeyAscii) || KeyAscii != kKeyAsciiEnter || !Command3->Enabled()) return;
   KeyAscii = 0;
   Command3->SetFocus();
 }

@@ -11,7 +11,8 @@ std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return kKeyAsciiEnter;
+      // Ctrl+Enter is a line feed, as the interface has it.
+      return event.modifiers().testFlag(Qt::ControlModifier) ? kKeyAsciiCtrlEnter : kKeyAsciiEnter;
     case Qt::Key_Tab:  // moves the focus; only reaches the box when nothing else takes it
     case Qt::Key_Backtab:
     case Qt::Key_Delete:

@@ -10,7 +10,8 @@ namespace voskel::qt {
 
 // Qt's keys as the program's handlers receive them (platform/KeyCodes.h).
 
-// The character a key press delivers to KeyPress (Enter as 13), or nothing
+// The character a key press delivers to KeyPress (Enter as 13, Ctrl+Enter
+// as 10), or nothing
 // for keys that type none (arrows, function keys, modifiers), for Tab and
 // for Delete, which edits rather than types.
 std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent& event);

@@ -245,6 +245,38 @@ TEST_F(LinkListOverSequencesTest, FailedMoveKeepsTheSequencesPaired) {
   }
 }
 
+TEST(LinkListTest, ReplaceAtKeepsThePlaceAndTakesTextsAsTheyAre) {
+  LinkList links;
+  FillABC(links);
+  EXPECT_EQ(links.ReplaceAt(1, LinkEntry{"", " "}), (LinkEntry{"B", "b"}));
+  EXPECT_EQ(Entries(links), (std::vector<std::string>{"Aa", " ", "Cc"}));
+  for (const std::int16_t index : {kNoEntry, std::int16_t{3}}) {
+    const auto failure = FailureOf([&] { links.ReplaceAt(index, LinkEntry{"N", "n"}); });
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->Number(), 5);
+    EXPECT_EQ(Entries(links), (std::vector<std::string>{"Aa", " ", "Cc"}));
+  }
+}
+
+// A replacement whose link path fails puts the display text back.
+TEST_F(LinkListOverSequencesTest, FailedReplaceKeepsTheSequencesPaired) {
+  paths.FailOnChange(1);
+  const auto failure = FailureOf([&] { links.ReplaceAt(1, LinkEntry{"N", "n"}); });
+  paths.FailOnChange(0);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->Number(), 7);
+  EXPECT_EQ(Entries(links), (std::vector<std::string>{"Aa", "Bb", "Cc"}));
+}
+
+TEST_F(LinkListOverSequencesTest, FailedRemoveKeepsTheSequencesPaired) {
+  paths.FailOnChange(1);
+  const auto failure = FailureOf([&] { links.RemoveAt(1); });
+  paths.FailOnChange(0);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->Number(), 7);
+  EXPECT_EQ(Entries(links), (std::vector<std::string>{"Aa", "Bb", "Cc"}));
+}
+
 TEST(LinkListTest, FullListRefusesOneMore) {
   LinkList links;
   for (int i = 0; i < kMaxLinks; ++i) links.Append("T", "p");
@@ -257,6 +289,9 @@ TEST(LinkListTest, FullListRefusesOneMore) {
   // Moves in a full list still work at both ends.
   EXPECT_EQ(links.MoveDown(kMaxLinks - 1), kMaxLinks - 1);
   EXPECT_EQ(links.MoveUp(0), 0);
+  // A replacement does not add an entry, so the full list takes it.
+  links.ReplaceAt(kMaxLinks - 1, LinkEntry{"R", "r"});
+  EXPECT_EQ(links.EntryAt(kMaxLinks - 1), (LinkEntry{"R", "r"}));
 }
 
 }  // namespace

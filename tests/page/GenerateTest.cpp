@@ -34,7 +34,7 @@ TEST_P(GenerateTest, ShowsOneMessage) {
   RecordingMessageBox messages;
 
   PageFile page;
-  Generate(links, outputFolder, c.fileName, messages, page);
+  const std::optional<std::string> written = Generate(links, outputFolder, c.fileName, messages, page);
 
   ASSERT_EQ(messages.shown.size(), 1u);
   const auto& shown = messages.shown.front();
@@ -47,6 +47,12 @@ TEST_P(GenerateTest, ShowsOneMessage) {
   EXPECT_EQ(shown.style, c.style);
   EXPECT_EQ(shown.title, c.title);
   EXPECT_EQ(NamesIn(folder.Path()), c.filesAfter);
+  // The path of the page written, for opening it; none when none was.
+  if (c.filesAfter.empty()) {
+    EXPECT_EQ(written, std::nullopt);
+  } else {
+    EXPECT_EQ(written, folder / *c.filesAfter.begin());
+  }
 }
 
 const std::string kEmpty;

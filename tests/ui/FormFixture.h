@@ -23,6 +23,8 @@ struct FormFixture {
   QTemporaryDir home;
   RecordingMessageBox messages;
   RecordingProgramEnd programEnd;
+  std::vector<std::string> opened;  // the pages the window asked the browser to open
+  bool browserStarts = true;
   qt::Window* window = nullptr;  // owned by form
   std::unique_ptr<Form1> form;
 
@@ -30,7 +32,10 @@ struct FormFixture {
     qputenv("HOME", home.path().toUtf8());
     auto made = std::make_unique<qt::Window>();
     window = made.get();
-    form = std::make_unique<Form1>(std::move(made), messages, programEnd);
+    form = std::make_unique<Form1>(std::move(made), messages, programEnd, [this](const std::string& path) {
+      opened.push_back(path);
+      return browserStarts;
+    });
     form->Start();
     QVERIFY(QTest::qWaitForWindowActive(window));
   }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -159,10 +160,13 @@ TEST_P(PageFileFaultTest, KeepsTheEarlierPageOrTellsWhatHappened) {
 
   FaultyCalls calls(c.faults);
   RecordingMessageBox messages;
+  std::optional<std::string> written;
   {
     PageFile page(calls);
-    Generate(links, folder.Str(), "desk", messages, page);
+    written = Generate(links, folder.Str(), "desk", messages, page);
   }
+  // A page in place, confirmed or not, can be opened.
+  EXPECT_EQ(written.has_value(), c.outcome != Outcome::Kept);
 
   ASSERT_EQ(messages.shown.size(), 1u);
   const RecordingMessageBox::Shown& shown = messages.shown.front();

@@ -118,6 +118,20 @@ class TextBoxTest : public QObject {
     QCOMPARE(box.text(), result);
   }
 
+  // Ctrl+Enter, on either Enter key, is a line feed, which the box never
+  // takes in.
+  void ctrlEnterIsTen() {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      TextBox box;
+      box.setText(QStringLiteral("x"));
+      std::vector<std::int16_t> got;
+      box.OnKeyPress([&](std::int16_t& KeyAscii) { got.push_back(KeyAscii); });
+      QTest::keyClick(&box, key, Qt::ControlModifier);
+      QCOMPARE(got, std::vector<std::int16_t>{10});
+      QCOMPARE(box.text(), QStringLiteral("x"));
+    }
+  }
+
   // A single-line box never holds CR, LF or NUL, and holds any length.
   void pastedOrSetTextStaysOneLine_data() {
     QTest::addColumn<Way>("way");
