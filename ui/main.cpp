@@ -3,12 +3,18 @@
 #include <cstdio>
 
 #include "platform/qt/QtServices.h"
+#include "platform/qt/ToolkitOptions.h"
 #include "platform/qt/ToolkitTexts.h"
 #include "ui/CommandLine.h"
 #include "ui/Form1.h"
 
 int main(int argc, char** argv) {
   if (const std::optional<int> status = voskel::AnswerWithoutWindow(argc, argv)) return *status;
+  // Named before the display, which an unknown option never gets to.
+  if (const std::optional<int> status = voskel::RefuseUnknownOption(
+          voskel::ParseCommandLine(voskel::WithoutToolkitOptions(voskel::ArgumentsOf(argc, argv))))) {
+    return *status;
+  }
   if (!voskel::HasDisplay()) {
     std::fputs("voskel: no display to open its window on (set DISPLAY or WAYLAND_DISPLAY)\n", stderr);
     return 2;
