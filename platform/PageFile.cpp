@@ -54,18 +54,21 @@ Target ResolveTarget(const std::string& path) {
       // A missing folder on the way shows itself when the temporary file
       // is created there.
       if (error == ENOENT) return target;
-      throw SystemFailure(error);
+      throw SystemFailure(error, FolderOf(target.path));
     }
     if (!S_ISLNK(target.status.st_mode)) {
       target.exists = true;
       return target;
     }
-    if (hops == kMaxLinkHops) throw SystemFailure(ELOOP);
+    if (hops == kMaxLinkHops) throw SystemFailure(ELOOP, FolderOf(target.path));
 
     std::string link(static_cast<std::size_t>(target.status.st_size) + 1, '\0');
     for (;;) {
       const ssize_t length = ::readlink(target.path.c_str(), link.data(), link.size());
-      if (length < 0) throw SystemFailure(errno);
+      if (length < 0) {
+        const int error = errno;
+        throw SystemFailure(error, FolderOf(target.path));
+      }
       if (static_cast<std::size_t>(length) < link.size()) {
         link.resize(static_cast<std::size_t>(length));
         break;
@@ -116,18 +119,19 @@ void PageFile::Open(const std::string& path) {
   pending_.reserve(kFlushSize);  // a page grows its buffer no more
   if (encoder_ == nullptr) encoder_ = &RunEncoder();
   // The system would take the name only up to the NUL: another file.
-  if (path.find('\0') != std::string::npos) throw SystemFailure(EINVAL);
+  if (path.find('\0') != std::string::npos) throw SystemFailure(EINVAL, FolderOf(path));
 
   const Target target = ResolveTarget(path);
   if (target.exists) {
-    if (S_ISDIR(target.status.st_mode)) throw SystemFailure(EISDIR);
+    if (S_ISDIR(target.status.st_mode)) throw SystemFailure(EISDIR, FolderOf(target.path));
     if (!S_ISREG(target.status.st_mode)) {
       throw Failure(FailureNumber::PathFileAccess, "ファイルにアクセスできません。");
     }
     // Replacing by rename needs no right to the page itself; the user
     // gets no more than opening it for writing would give.
     if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
-      if (errno != EACCES && errno != EPERM) throw SystemFailure(errno);
+      const int error = errno;
+      if (error != EACCES && error != EPERM) throw SystemFailure(error, FolderOf(target.path));
       throw Failure(FailureNumber::PathFileAccess,
                     "ファイルにアクセスできません (書き込みが禁止されたファイルです)。");
     }
@@ -147,12 +151,12 @@ void PageFile::Open(const std::string& path) {
     }
     Discard();
   } else if (!NoAnonymousFiles(errno)) {
-    throw SystemFailure(errno);
+    Fail(errno);
   }
 
   std::string temp = Beside(target_, ".voskel-XXXXXX");
   fd_ = system_.Mkostemp(temp.data(), O_CLOEXEC);
-  if (fd_ < 0) throw SystemFailure(errno);
+  if (fd_ < 0) Fail(errno);
   tempPath_ = std::move(temp);
 }
 
@@ -199,15 +203,16 @@ void PageFile::Close() {
   // place all the same.
   const int folder = system_.Open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (folder < 0) {
-    if (errno == EACCES || errno == EPERM) return;
-    throw UnconfirmedWrite(SystemFailure(errno));
+    const int error = errno;
+    if (error == EACCES || error == EPERM) return;
+    throw UnconfirmedWrite(SystemFailure(error, FolderOf(target_)));
   }
   do synced = system_.Fsync(folder);
   while (synced != 0 && errno == EINTR);
   const int error = errno;
   system_.Close(folder);
   // Some file systems cannot sync a folder (EINVAL); the page is in place.
-  if (synced != 0 && error != EINVAL) throw UnconfirmedWrite(SystemFailure(error));
+  if (synced != 0 && error != EINVAL) throw UnconfirmedWrite(SystemFailure(error, FolderOf(target_)));
 }
 
 void PageFile::Name() {
@@ -240,7 +245,7 @@ void PageFile::Flush() {
 
 void PageFile::Fail(int errorNumber) {
   Discard();
-  throw SystemFailure(errorNumber);
+  throw SystemFailure(errorNumber, FolderOf(target_));
 }
 
 void PageFile::Discard() noexcept {

@@ -30,10 +30,6 @@ namespace {
 
 constexpr int kIndentPerLevel = 12;
 
-Failure PathNotFound(const std::string& folder) {
-  return Failure(FailureNumber::PathNotFound, "パスが見つかりません: " + folder);
-}
-
 // Draws each entry indented by its depth, with an open folder for the root,
 // the folders down to the current one and the current one, and a closed
 // folder for its subfolders.
