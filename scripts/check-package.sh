@@ -44,6 +44,8 @@ for d in libqt6widgets6 libc6 fonts-ipafont-gothic qt6-qpa-plugins; do
 done
 
 dpkg-deb -x "$DEB" "$WORK/root"
+dpkg-deb -f "$DEB" Recommends | grep -qw qt6-wayland || fail "Recommends lacks qt6-wayland"
+
 ROOT="$WORK/root"
 file -b "$ROOT/usr/bin/voskel" | grep -q ', stripped' || fail "usr/bin/voskel is not stripped"
 grep -q 'Expat' "$ROOT/usr/share/doc/voskel/copyright" || fail "the copyright file names no licence"

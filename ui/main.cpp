@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 #include "platform/qt/QtServices.h"
+#include "platform/qt/StartApplication.h"
 #include "platform/qt/ToolkitOptions.h"
 #include "platform/qt/ToolkitTexts.h"
 #include "ui/CommandLine.h"
@@ -19,7 +21,8 @@ int main(int argc, char** argv) {
     std::fputs("voskel: no display to open its window on (set DISPLAY or WAYLAND_DISPLAY)\n", stderr);
     return 2;
   }
-  QApplication app(argc, argv);  // takes Qt's own options out of argv
+  // Takes Qt's own options out of argv.
+  const std::unique_ptr<QApplication> app = voskel::StartApplication(argc, argv);
   const voskel::CommandLine commandLine = voskel::ParseCommandLine(voskel::ArgumentsOf(argc, argv));
   if (const std::optional<int> status = voskel::RefuseUnknownOption(commandLine)) return *status;
   QApplication::setApplicationName(QStringLiteral("voskel"));
