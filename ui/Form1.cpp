@@ -85,6 +85,8 @@ void Form1::NameForScreenReaders() {
   name(Dir1, caption(Label1));
   name(Text3, caption(Label4));
   name(List1, QStringLiteral("リンク一覧"));
+  List1->DescribeRowsBy(*List2);  // each link read with its address
+  name(Frame1, QStringLiteral("リンクの編集"));
   // The buttons by what they do, not by their arrows.
   name(Command3, QStringLiteral("追加"));
   name(Command4, QStringLiteral("削除"));

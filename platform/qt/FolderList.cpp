@@ -18,6 +18,7 @@
 #include "platform/Failure.h"
 #include "platform/FileDescriptor.h"
 #include "platform/Folders.h"
+#include "platform/qt/AccessibleInterfaces.h"
 #include "platform/qt/FolderListing.h"
 #include "platform/qt/ListSetup.h"
 #include "platform/qt/QtText.h"
@@ -287,6 +288,13 @@ void FolderList::mouseDoubleClickEvent(QMouseEvent* event) {
 QItemSelectionModel::SelectionFlags FolderList::selectionCommand(const QModelIndex& index,
                                                                  const QEvent* event) const {
   return KeepingTheSelection(index, UniformRowsView::selectionCommand(index, event));
+}
+
+void FolderList::TellScreenReaders(QAccessible::Event kind, int row) {
+  QAccessibleInterface* entry = AccessibleFolderEntry(*this, row);
+  if (entry == nullptr) return;
+  QAccessibleEvent event(entry, kind);
+  QAccessible::updateAccessibility(&event);
 }
 
 int FolderList::RowOf(int number) const {

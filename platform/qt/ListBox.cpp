@@ -82,6 +82,8 @@ void ListBox::SetListIndex(std::int16_t index) {
   RaiseClick();
 }
 
+void ListBox::DescribeRowsBy(const ListBox& other) { rows_->DescribeBy(other.rows_); }
+
 void ListBox::OnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
 
 void ListBox::OnGotFocus(std::function<void()> handler) { onGotFocus_ = std::move(handler); }

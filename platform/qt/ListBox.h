@@ -43,6 +43,10 @@ class ListBox : public UniformRowsView {
   // -1 clears the selection. Raises Click before it returns.
   void SetListIndex(std::int16_t index);
 
+  // Row i of other describes row i to screen readers (List2's link path
+  // for List1's display text).
+  void DescribeRowsBy(const ListBox& other);
+
   void OnClick(std::function<void()> handler);
   void OnGotFocus(std::function<void()> handler);
 

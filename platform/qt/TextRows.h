@@ -22,9 +22,13 @@ class TextRows final : public QAbstractListModel {
   void Remove(int row);
   // Puts text in place of the row's text and returns the one it replaced.
   std::string Replace(int row, std::string text);
+  // Row i of other becomes the description of row i, which screen readers
+  // read after its text.
+  void DescribeBy(const TextRows* other) { descriptions_ = other; }
 
  private:
   std::vector<std::string> texts_;
+  const TextRows* descriptions_ = nullptr;
 };
 
 }  // namespace voskel
