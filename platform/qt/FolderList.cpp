@@ -19,6 +19,7 @@
 #include "platform/FileDescriptor.h"
 #include "platform/Folders.h"
 #include "platform/qt/AccessibleInterfaces.h"
+#include "platform/qt/FolderIcons.h"
 #include "platform/qt/FolderListing.h"
 #include "platform/qt/ListSetup.h"
 #include "platform/qt/QtText.h"
@@ -39,8 +40,8 @@ class FolderDelegate final : public QStyledItemDelegate {
   // currentRow is the list's row of its current folder, read at each paint.
   FolderDelegate(QWidget* list, const int& currentRow)
       : QStyledItemDelegate(list),
-        openIcon_(list->style()->standardIcon(QStyle::SP_DirOpenIcon)),
-        closedIcon_(list->style()->standardIcon(QStyle::SP_DirClosedIcon)),
+        openIcon_(OpenFolderIcon()),
+        closedIcon_(ClosedFolderIcon()),
         currentRow_(currentRow) {}
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {

@@ -2,10 +2,13 @@
 #include <sys/stat.h>
 
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -410,6 +413,34 @@ class FolderListTest : public QObject {
 
     QCOMPARE(asked, std::vector<std::string>{tree.At("a")});
     QCOMPARE(window.list->Path(), tree.root);
+  }
+
+  // In every style the folders of the path (open) and the subfolders
+  // (closed) have different pictures. Compared: the root's row and the
+  // first subfolder's, neither highlighted, each from its first drawn
+  // column (the rows are indented by depth) over the icon's width.
+  void openAndClosedFoldersLookDifferentInEveryStyle() {
+    Tree tree;
+    for (const QString& key : QStyleFactory::keys()) {
+      std::unique_ptr<QStyle> style(QStyleFactory::create(key));
+      FolderList list;
+      list.setStyle(style.get());
+      list.resize(300, 400);
+      list.SetPath(tree.root);
+      const QImage shown = list.viewport()->grab().toImage();
+      const auto icon = [&](int row) {
+        const QRect rect = RowRect(list, row);
+        const QRgb background = shown.pixel(rect.right() - 1, rect.center().y());
+        int x = rect.left();
+        for (; x < rect.right(); ++x) {
+          bool drawn = false;
+          for (int y = rect.top(); y <= rect.bottom() && !drawn; ++y) drawn = shown.pixel(x, y) != background;
+          if (drawn) break;
+        }
+        return shown.copy(x, rect.top(), list.iconSize().width(), rect.height());
+      };
+      QVERIFY2(icon(0) != icon(CurrentRow(list) + 1), qPrintable(key));
+    }
   }
 };
 
