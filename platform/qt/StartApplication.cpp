@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/qt/UiFont.h"
+
 namespace voskel {
 
 namespace {
@@ -87,6 +89,7 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
   qInstallMessageHandler(previousHandler);
   for (const HeldMessage& held : heldBack) PassOn(held);
   heldBack.clear();
+  UseJapaneseUiFont();
   return application;
 }
 

@@ -14,7 +14,8 @@ namespace voskel {
 std::string FallbackPlatform(bool platformNamed, bool hasX11Display,
                              const std::vector<std::string>& pluginFolders);
 
-// The application, on the fallback platform where there is one. When no
+// The application, on the fallback platform where there is one, in the
+// Japanese user-interface font (UseJapaneseUiFont). When no
 // platform plugin can be started, Qt would abort: the program says so in one
 // line on standard error and ends with status 2 instead, as without any
 // display, with the toolkit's reasons. What the toolkit says while it

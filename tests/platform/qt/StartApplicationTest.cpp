@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +44,24 @@ INSTANTIATE_TEST_SUITE_P(
                       FallbackCase{"PlatformNamed", true, true, {"libqxcb.so"}, ""},
                       FallbackCase{"NoX11Display", false, false, {"libqxcb.so"}, ""}),
     [](const auto& info) { return info.param.label; });
+
+// The application's font is a proportional one that has Japanese: Latin
+// text in it is not set in a typewriter face, Japanese text not in a
+// fallback.
+TEST(StartApplicationTest, UsesAProportionalJapaneseFont) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "voskel";
+  static char* argv[] = {name, nullptr};
+  const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
+  const QFont font = QApplication::font();
+  const QString family = QFontInfo(font).family();
+  EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese))
+      << family.toStdString();
+  const QFontMetrics metrics(font);
+  EXPECT_LT(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')))
+      << family.toStdString();
+}
 
 }  // namespace
 }  // namespace voskel::test
