@@ -16,7 +16,8 @@ class Window : public QWidget {
   void SetCaption(const std::string& caption);
   // Fixes the client area; the user cannot resize the window.
   void SetClientSize(int widthPixels, int heightPixels);
-  // Places the window, frame included, in the centre of the screen. The
+  // Places the window, frame included, in the centre of the screen; one
+  // larger than the screen's work area at its top left corner. The
   // frame is known only once the window manager has framed the shown
   // window; the window is centred again then.
   void CentreOnScreen();
