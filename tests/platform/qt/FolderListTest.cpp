@@ -1,7 +1,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -415,11 +420,43 @@ class FolderListTest : public QObject {
     QCOMPARE(window.list->Path(), tree.root);
   }
 
-  // In every style the folders of the path (open) and the subfolders
-  // (closed) have different pictures. Compared: the root's row and the
-  // first subfolder's, neither highlighted, each from its first drawn
-  // column (the rows are indented by depth) over the icon's width.
+  // In every style, and with an icon theme whose open and closed folders
+  // are one picture, the folders of the path (open) and the subfolders
+  // (closed) look different. Compared: the root's row and the first
+  // subfolder's, neither highlighted, each from its first drawn column (the
+  // rows are indented by depth) over the icon's width.
+  void openAndClosedFoldersLookDifferentInEveryStyle_data() {
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("no icon theme") << QString();
+    QTest::newRow("one folder picture") << QStringLiteral("onefolder");
+  }
   void openAndClosedFoldersLookDifferentInEveryStyle() {
+    QFETCH(QString, theme);
+    QTemporaryDir themes;
+    if (!theme.isEmpty()) {
+      const QString folder = themes.filePath(theme + QStringLiteral("/16x16/places"));
+      QVERIFY(QDir().mkpath(folder));
+      QFile index(themes.filePath(theme + QStringLiteral("/index.theme")));
+      QVERIFY(index.open(QIODevice::WriteOnly));
+      index.write(
+          "[Icon Theme]\nName=onefolder\nDirectories=16x16/places\n\n"
+          "[16x16/places]\nSize=16\nType=Fixed\n");
+      index.close();
+      QImage picture(16, 16, QImage::Format_ARGB32);
+      picture.fill(QColor(0x80, 0x60, 0x20));
+      for (const char* name : {"folder.png", "folder-open.png"}) {
+        QVERIFY(picture.save(folder + QLatin1Char('/') + QLatin1String(name)));
+      }
+    }
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(theme);
+    const auto restore = qScopeGuard([&] {
+      QIcon::setThemeSearchPaths(searchPaths);
+      QIcon::setThemeName(themeName);
+    });
+
     Tree tree;
     for (const QString& key : QStyleFactory::keys()) {
       std::unique_ptr<QStyle> style(QStyleFactory::create(key));
