@@ -261,11 +261,12 @@ class FolderEntryAccessible final : public QAccessibleInterface {
     if (index < 0 || index >= childCount()) return nullptr;
     return tree_->Entry(row_ < tree_->CurrentRow() ? row_ + 1 : row_ + 1 + index);
   }
+  // By the rows, without making an interface for every subfolder.
   int indexOfChild(const QAccessibleInterface* child) const override {
-    for (int i = 0; i < childCount(); ++i) {
-      if (this->child(i) == child) return i;
-    }
-    return -1;
+    const auto* entry = dynamic_cast<const FolderEntryAccessible*>(child);
+    if (entry == nullptr || entry->tree_ != tree_) return -1;
+    const int index = entry->row_ - row_ - 1;
+    return index >= 0 && index < childCount() ? index : -1;
   }
 
  private:
