@@ -14,7 +14,7 @@
 #include "platform/qt/TextBox.h"
 #include "platform/qt/Window.h"
 
-namespace voskel {
+namespace voskel::qt {
 
 namespace {
 
@@ -316,4 +316,4 @@ void InstallAccessibleInterfaces() {
   Q_UNUSED(installed);
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <functional>
 
-namespace voskel {
+namespace voskel::qt {
 
 namespace {
 
@@ -74,4 +74,4 @@ QIcon OpenFolderIcon() {
   return icon;
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt

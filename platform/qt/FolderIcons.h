@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-namespace voskel {
+namespace voskel::qt {
 
 // The folder list's two pictures, drawn here rather than taken from the
 // style, whose open and closed folders are the same picture in some styles
@@ -11,4 +11,4 @@ namespace voskel {
 QIcon OpenFolderIcon();
 QIcon ClosedFolderIcon();
 
-}  // namespace voskel
+}  // namespace voskel::qt

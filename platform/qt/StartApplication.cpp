@@ -11,7 +11,7 @@
 
 #include "platform/qt/UiFont.h"
 
-namespace voskel {
+namespace voskel::qt {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
   return application;
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt

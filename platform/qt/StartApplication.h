@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace voskel {
+namespace voskel::qt {
 
 // The platform to ask Qt for, or "" to leave Qt its own choice: X11 (through
 // XWayland) when no platform is named, an X display is there and none of
@@ -22,4 +22,4 @@ std::string FallbackPlatform(bool platformNamed, bool hasX11Display,
 // starts is held back until then, and passed on when the start succeeds.
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
 
-}  // namespace voskel
+}  // namespace voskel::qt

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-namespace voskel {
+namespace voskel::qt {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::vector<std::string> WithoutToolkitOptions(const std::vector<std::string>& a
   return kept;
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt

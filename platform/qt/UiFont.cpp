@@ -6,7 +6,7 @@
 #include <QFont>
 #include <memory>
 
-namespace voskel {
+namespace voskel::qt {
 
 QString JapaneseUiFamily() {
   if (FcInit() == FcFalse) return {};
@@ -46,4 +46,4 @@ void UseJapaneseUiFont() {
   QApplication::setFont(font);
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt

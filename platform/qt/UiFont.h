@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace voskel {
+namespace voskel::qt {
 
 // The family of the user interface's font: of the fonts fontconfig offers
 // for Japanese sans-serif text, in its order of preference, the first that
@@ -15,4 +15,4 @@ QString JapaneseUiFamily();
 // Makes that family the application's font, at the size the desktop chose.
 void UseJapaneseUiFont();
 
-}  // namespace voskel
+}  // namespace voskel::qt

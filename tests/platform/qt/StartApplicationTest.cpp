@@ -15,6 +15,8 @@ namespace voskel::test {
 namespace {
 
 namespace fs = std::filesystem;
+using qt::FallbackPlatform;
+using qt::StartApplication;
 
 struct FallbackCase {
   std::string label;

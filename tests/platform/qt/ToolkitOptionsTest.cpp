@@ -17,7 +17,7 @@ struct OptionsCase {
 class ToolkitOptionsTest : public ::testing::TestWithParam<OptionsCase> {};
 
 TEST_P(ToolkitOptionsTest, LeavesTheProgramsOwnArguments) {
-  EXPECT_EQ(WithoutToolkitOptions(GetParam().arguments), GetParam().kept);
+  EXPECT_EQ(qt::WithoutToolkitOptions(GetParam().arguments), GetParam().kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(

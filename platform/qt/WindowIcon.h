@@ -2,9 +2,9 @@
 
 #include <QIcon>
 
-namespace voskel {
+namespace voskel::qt {
 
 // voskel's own icon, every size rendered into the program at build time.
 QIcon WindowIcon();
 
-}  // namespace voskel
+}  // namespace voskel::qt

@@ -1,4 +1,4 @@
-#include "ui/WindowIcon.h"
+#include "platform/qt/WindowIcon.h"
 
 #include <QDirIterator>
 #include <QIconEngine>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace voskel {
+namespace voskel::qt {
 
 namespace {
 
@@ -72,4 +72,4 @@ QIcon WindowIcon() {
   return QIcon(new RenderingsEngine(std::move(renderings)));
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt
