@@ -51,6 +51,11 @@ inline Failure InvalidPosition() {
   return Failure(FailureNumber::InvalidProcedureCall, "プロシージャの呼び出し、または引数が不正です。");
 }
 
+// A folder that cannot be found or opened, named as given (number 76).
+inline Failure PathNotFound(const std::string& path) {
+  return Failure(FailureNumber::PathNotFound, "パスが見つかりません: " + path);
+}
+
 // Running out of memory (number 7).
 inline Failure OutOfMemory() { return Failure(FailureNumber::OutOfMemory, "メモリが不足しています。"); }
 

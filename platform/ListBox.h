@@ -56,6 +56,9 @@ class ListBox : public Control {
   // the row at from is dropped so that it should end at to. The list box
   // itself changes nothing.
   virtual void OnDragRow(std::function<void(std::int16_t from, std::int16_t to)> handler) = 0;
+  // Row i of other describes row i to screen readers (List2's link path
+  // for List1's display text).
+  virtual void DescribeRowsBy(const ListBox& other) = 0;
 };
 
 }  // namespace voskel

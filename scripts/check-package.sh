@@ -34,6 +34,7 @@ for f in /usr/bin/voskel \
   /usr/share/icons/hicolor/48x48/apps/io.voskel.Voskel.png \
   /usr/share/metainfo/io.voskel.Voskel.metainfo.xml \
   /usr/share/man/man1/voskel.1.gz \
+  /usr/share/man/ja/man1/voskel.1.gz \
   /usr/share/doc/voskel/copyright \
   /usr/share/doc/voskel/changelog.gz; do
   grep -qx "$f" "$WORK/contents" || fail "the package lacks $f"
@@ -42,6 +43,8 @@ depends=$(dpkg-deb -f "$DEB" Depends)
 for d in libqt6widgets6 libc6 fonts-ipafont-gothic qt6-qpa-plugins; do
   [[ ", $depends," == *", $d "* || ", $depends," == *", $d,"* ]] || fail "Depends lacks $d: $depends"
 done
+
+dpkg-deb -f "$DEB" Recommends | grep -qw qt6-wayland || fail "Recommends lacks qt6-wayland"
 
 dpkg-deb -x "$DEB" "$WORK/root"
 ROOT="$WORK/root"
@@ -52,7 +55,10 @@ echo "--- one version"
 version=$(dpkg-deb -f "$DEB" Version)
 metainfo="$ROOT/usr/share/metainfo/io.voskel.Voskel.metainfo.xml"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"
-zcat "$ROOT/usr/share/man/man1/voskel.1.gz" | grep -q "^\.TH VOSKEL 1 .*\"voskel $version\"" || fail "the man page is not of $version"
+for page in man1 ja/man1; do
+  zcat "$ROOT/usr/share/man/$page/voskel.1.gz" | grep -q "^\.TH VOSKEL 1 .*\"voskel $version\"" ||
+    fail "the man page $page/voskel.1 is not of $version"
+done
 zcat "$ROOT/usr/share/doc/voskel/changelog.gz" | head -1 | grep -q "^voskel ($version)" || fail "the changelog is not of $version"
 # --version answers without a display.
 printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$ROOT/usr/bin/voskel" --version 2>&1) ||

@@ -1,6 +1,8 @@
 #include "ui/CommandLine.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace voskel {
 
@@ -30,7 +32,35 @@ std::vector<std::string> ArgumentsOf(int argc, char** argv) {
   return arguments;
 }
 
-std::string UsageText() {
+bool JapaneseLocale() {
+  // The first of these that is set names the locale of messages, as in C.
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return std::string_view(value).starts_with("ja");
+  }
+  return false;
+}
+
+std::string UsageText() { return UsageText(JapaneseLocale()); }
+
+std::string UsageText(bool japanese) {
+  if (japanese) {
+    return "使い方: voskel [ファイル...]\n"
+           "リンクを並べたデスクトップページを作るウィンドウを開きます。ファイルごとに\n"
+           "そのリンクを一覧の末尾に順に加えます:\n"
+           "  voskel が書いたページ   書かれたとおりのリンク。出力先のフォルダーと\n"
+           "                          ファイル名がそのページになるので、生成で\n"
+           "                          同じページを書き直せます\n"
+           "  ブックマークファイル    ブラウザー (Firefox、Chromium) が HTML に書き\n"
+           "                          出したすべてのブックマーク。フォルダーの階層は\n"
+           "                          なくなり、出力先とファイル名は変わりません\n"
+           "それ以外のファイルはメッセージで知らせ、読み込みません。\n"
+           "\n"
+           "オプション:\n"
+           "  -h, --help   このヘルプを表示して終了する\n"
+           "  --version    バージョンを表示して終了する\n"
+           "-platform や -style など、Qt 自身のオプションも使えます。\n";
+  }
   return "Usage: voskel [FILE...]\n"
          "Opens the window that makes a desktop page of links. Each FILE brings\n"
          "links into the list, appended in order:\n"

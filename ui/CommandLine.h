@@ -22,7 +22,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 // The arguments of main after the program's name.
 std::vector<std::string> ArgumentsOf(int argc, char** argv);
 
+// True when the locale of messages (LC_ALL, else LC_MESSAGES, else LANG)
+// is Japanese.
+bool JapaneseLocale();
+
+// The usage, in Japanese under a Japanese locale, in English otherwise.
 std::string UsageText();
+std::string UsageText(bool japanese);
 std::string VersionText();  // "voskel 1.0.0\n"
 
 // Answers --help and --version, which need no window, on standard output.

@@ -91,6 +91,8 @@ void Form1::NameForScreenReaders() {
   Dir1->SetAccessibleName(Unmarked(*Label1));
   Text3->SetAccessibleName(Unmarked(*Label4));
   List1->SetAccessibleName("リンク一覧");
+  List1->DescribeRowsBy(*List2);  // each link read with its address
+  Frame1->SetAccessibleName("リンクの編集");
   // The buttons by what they do, not by their arrows.
   Command3->SetAccessibleName("追加");
   Command4->SetAccessibleName("削除");

@@ -9,12 +9,16 @@
 
 #include <cerrno>
 #include <cstdarg>
+#include <filesystem>
 
 #include "platform/posix/FileDescriptor.h"
 #include "platform/posix/SystemFailure.h"
 
 namespace voskel {
 namespace {
+
+// The folder a failure names: the page's own.
+std::string FolderOf(const std::string& page) { return std::filesystem::path(page).parent_path().string(); }
 
 // Errors that say the process may not set this, or the file system cannot
 // hold it: the new page goes without it, as a copy of the file would.
@@ -38,12 +42,12 @@ void KeepAccessControlList(const std::string& earlierPath, int newFd) {
   const acl_t acl = acl_get_file(earlierPath.c_str(), ACL_TYPE_ACCESS);
   if (acl == nullptr) {
     if (NotForUs(errno)) return;
-    throw SystemFailure(errno);
+    throw SystemFailure(errno, FolderOf(earlierPath));
   }
   const int set = acl_set_fd(newFd, acl);
   const int error = errno;
   acl_free(acl);
-  if (set != 0 && !NotForUs(error)) throw SystemFailure(error);
+  if (set != 0 && !NotForUs(error)) throw SystemFailure(error, FolderOf(earlierPath));
 }
 
 void KeepExtendedAttributes(const std::string& earlierPath, int newFd) {
@@ -56,7 +60,7 @@ void KeepExtendedAttributes(const std::string& earlierPath, int newFd) {
   // list, kept above, and attributes only the kernel writes).
   attr_copy_fd(earlierPath.c_str(), earlier.Get(), earlierPath.c_str(), newFd, attr_copy_check_permissions,
                &errors);
-  if (errors.error != 0) throw SystemFailure(errors.error);
+  if (errors.error != 0) throw SystemFailure(errors.error, FolderOf(earlierPath));
 }
 
 }  // namespace
@@ -66,10 +70,10 @@ void KeepAttributes(const std::string& earlierPath, const struct stat& earlier, 
   KeepExtendedAttributes(earlierPath, newFd);
   // Last: once the page is given away, its maker can set nothing more.
   if (::fchown(newFd, earlier.st_uid, earlier.st_gid) == 0) return;
-  if (!NotForUs(errno)) throw SystemFailure(errno);
+  if (!NotForUs(errno)) throw SystemFailure(errno, FolderOf(earlierPath));
   // A user may still give it the group, when they belong to it.
   if (::fchown(newFd, static_cast<uid_t>(-1), earlier.st_gid) != 0 && !NotForUs(errno)) {
-    throw SystemFailure(errno);
+    throw SystemFailure(errno, FolderOf(earlierPath));
   }
 }
 

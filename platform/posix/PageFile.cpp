@@ -61,15 +61,15 @@ Target ResolveTarget(const std::string& path) {
       // A missing folder on the way shows itself when the temporary file
       // is created there.
       if (error == ENOENT) return target;
-      throw SystemFailure(error);
+      throw SystemFailure(error, FolderOf(target.path));
     }
     if (!S_ISLNK(target.status.st_mode)) {
       target.exists = true;
       return target;
     }
-    if (hops == kMaxLinkHops) throw SystemFailure(ELOOP);
+    if (hops == kMaxLinkHops) throw SystemFailure(ELOOP, FolderOf(target.path));
     struct stat folder {};
-    if (::stat(FolderOf(target.path).c_str(), &folder) != 0) throw SystemFailure(errno);
+    if (::stat(FolderOf(target.path).c_str(), &folder) != 0) throw SystemFailure(errno, FolderOf(target.path));
     if (!MayFollowLink(target.status, folder, ::geteuid())) {
       throw Failure(FailureNumber::PathFileAccess,
                     "ファイルにアクセスできません (ほかのユーザーのシンボリックリンクです)。");
@@ -78,7 +78,10 @@ Target ResolveTarget(const std::string& path) {
     std::string link(static_cast<std::size_t>(target.status.st_size) + 1, '\0');
     for (;;) {
       const ssize_t length = ::readlink(target.path.c_str(), link.data(), link.size());
-      if (length < 0) throw SystemFailure(errno);
+      if (length < 0) {
+        const int error = errno;
+        throw SystemFailure(error, FolderOf(target.path));
+      }
       if (static_cast<std::size_t>(length) < link.size()) {
         link.resize(static_cast<std::size_t>(length));
         break;
@@ -161,18 +164,19 @@ void PageFile::Open(const std::string& path) {
   s.pending.reserve(kFlushSize);  // a page grows its buffer no more
   if (s.encoder == nullptr) s.encoder = &RunEncoder();
   // The system would take the name only up to the NUL: another file.
-  if (path.find('\0') != std::string::npos) throw SystemFailure(EINVAL);
+  if (path.find('\0') != std::string::npos) throw SystemFailure(EINVAL, FolderOf(path));
 
   const Target target = ResolveTarget(path);
   if (target.exists) {
-    if (S_ISDIR(target.status.st_mode)) throw SystemFailure(EISDIR);
+    if (S_ISDIR(target.status.st_mode)) throw SystemFailure(EISDIR, FolderOf(target.path));
     if (!S_ISREG(target.status.st_mode)) {
       throw Failure(FailureNumber::PathFileAccess, "ファイルにアクセスできません。");
     }
     // Replacing by rename needs no right to the page itself; the user
     // gets no more than opening it for writing would give.
     if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
-      if (errno != EACCES && errno != EPERM) throw SystemFailure(errno);
+      const int error = errno;
+      if (error != EACCES && error != EPERM) throw SystemFailure(error, FolderOf(target.path));
       throw Failure(FailureNumber::PathFileAccess,
                     "ファイルにアクセスできません (書き込みが禁止されたファイルです)。");
     }
@@ -200,12 +204,12 @@ void PageFile::Open(const std::string& path) {
     }
     Discard();
   } else if (!NoAnonymousFiles(errno)) {
-    throw SystemFailure(errno);
+    Fail(errno);
   }
 
   std::string temp = Beside(s.target, ".voskel-XXXXXX");
   s.fd = s.system.Mkostemp(temp.data(), O_CLOEXEC);
-  if (s.fd < 0) throw SystemFailure(errno);
+  if (s.fd < 0) Fail(errno);
   s.tempPath = std::move(temp);
 }
 
@@ -260,15 +264,16 @@ void PageFile::Close() {
   // place all the same.
   const int folder = s.system.Open(FolderOf(s.target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (folder < 0) {
-    if (errno == EACCES || errno == EPERM) return;
-    throw UnconfirmedWrite(SystemFailure(errno));
+    const int error = errno;
+    if (error == EACCES || error == EPERM) return;
+    throw UnconfirmedWrite(SystemFailure(error, FolderOf(s.target)));
   }
   do synced = s.system.Fsync(folder);
   while (synced != 0 && errno == EINTR);
   const int error = errno;
   s.system.Close(folder);
   // Some file systems cannot sync a folder (EINVAL); the page is in place.
-  if (synced != 0 && error != EINVAL) throw UnconfirmedWrite(SystemFailure(error));
+  if (synced != 0 && error != EINVAL) throw UnconfirmedWrite(SystemFailure(error, FolderOf(s.target)));
 }
 
 void PageFile::Name() {
@@ -303,7 +308,7 @@ void PageFile::Flush() {
 
 void PageFile::Fail(int errorNumber) {
   Discard();
-  throw SystemFailure(errorNumber);
+  throw SystemFailure(errorNumber, FolderOf(state_->target));
 }
 
 void PageFile::Discard() noexcept {

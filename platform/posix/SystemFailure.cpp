@@ -4,13 +4,11 @@
 
 namespace voskel {
 
-Failure SystemFailure(int errorNumber) {
+Failure SystemFailure(int errorNumber, const std::string& folder) {
   switch (errorNumber) {
     case ENOENT:
-      return Failure(FailureNumber::PathNotFound, "フォルダーが見つかりません。");
-    case ENOTDIR:
-      return Failure(FailureNumber::PathNotFound,
-                     "フォルダーが見つかりません (途中の名前がフォルダーではありません)。");
+    case ENOTDIR:  // a name on the way is a file
+      return PathNotFound(folder);
     case EISDIR:
       return Failure(FailureNumber::PathFileAccess,
                      "ファイルにアクセスできません (同じ名前のフォルダーがあります)。");

@@ -3,10 +3,14 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QList>
+#include <QPointer>
 #include <algorithm>
 
+#include "platform/qt/FolderList.h"
+#include "platform/qt/Frame.h"
 #include "platform/qt/TextBox.h"
 #include "platform/qt/Window.h"
 
@@ -164,14 +168,145 @@ class TextBoxAccessible : public QAccessibleWidget,
   TextBox* Box() const { return static_cast<TextBox*>(widget()); }
 };
 
+// The folder list read as the tree it draws: the root holds the next folder
+// down, and so on to the current folder, which holds its subfolders. The
+// folders on the path are expanded, the subfolders collapsed; an entry's
+// level is its depth in this tree. An entry is focused only while the list
+// has the focus.
+class FolderTreeAccessible final : public QAccessibleWidget {
+ public:
+  explicit FolderTreeAccessible(FolderList* list) : QAccessibleWidget(list, QAccessible::Tree) {}
+  ~FolderTreeAccessible() override {
+    for (const QAccessible::Id id : std::as_const(entries_)) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  int childCount() const override { return Rows() > 0 ? 1 : 0; }
+  QAccessibleInterface* child(int index) const override { return index == 0 ? Entry(0) : nullptr; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && child == Entry(0) ? 0 : -1;
+  }
+  QAccessibleInterface* focusChild() const override {
+    const QModelIndex current = List()->currentIndex();
+    return List()->hasFocus() && current.isValid() ? Entry(current.row()) : nullptr;
+  }
+
+  // The entry of a row, the same interface for as long as the row shows
+  // the same folder.
+  QAccessibleInterface* Entry(int row) const;
+
+  FolderList* List() const { return static_cast<FolderList*>(widget()); }
+  int Rows() const { return List()->model()->rowCount(); }
+  int CurrentRow() const { return Rows() - List()->ListCount() - 1; }
+  // The folder a row shows, as the list numbers its entries.
+  std::string FolderAt(int row) const { return List()->List(row - CurrentRow() - 1); }
+
+ private:
+  mutable QHash<int, QAccessible::Id> entries_;
+};
+
+class FolderEntryAccessible final : public QAccessibleInterface {
+ public:
+  FolderEntryAccessible(FolderTreeAccessible* tree, int row)
+      : tree_(tree), list_(tree->List()), row_(row), folder_(tree->FolderAt(row)) {}
+
+  int Row() const { return row_; }
+  const std::string& Folder() const { return folder_; }
+
+  bool isValid() const override {
+    return !list_.isNull() && row_ < tree_->Rows() && tree_->FolderAt(row_) == folder_;
+  }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return tree_->window(); }
+  QAccessible::Role role() const override { return QAccessible::TreeItem; }
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return Index().data(Qt::DisplayRole).toString();
+    if (kind == QAccessible::Description) return QString::fromStdString(folder_);  // the full path
+    return {};
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    const QRect local = list_->visualRect(Index());
+    return QRect(list_->viewport()->mapToGlobal(local.topLeft()), local.size());
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.selectable = true;
+    state.focusable = true;
+    state.selected = list_->selectionModel()->isSelected(Index());
+    state.focused = list_->hasFocus() && list_->currentIndex() == Index();
+    state.active = state.focused;
+    state.expandable = true;
+    state.expanded = row_ <= tree_->CurrentRow();
+    state.collapsed = !state.expanded;
+    state.invisible = !list_->viewport()->rect().intersects(list_->visualRect(Index()));
+    return state;
+  }
+  QVector<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation) const override {
+    return {};
+  }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+  QAccessibleInterface* parent() const override {
+    const int current = tree_->CurrentRow();
+    if (row_ == 0) return tree_;
+    return tree_->Entry(row_ <= current ? row_ - 1 : current);
+  }
+  int childCount() const override {
+    const int current = tree_->CurrentRow();
+    if (row_ < current) return 1;
+    return row_ == current ? tree_->Rows() - current - 1 : 0;
+  }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return tree_->Entry(row_ < tree_->CurrentRow() ? row_ + 1 : row_ + 1 + index);
+  }
+  // By the rows, without making an interface for every subfolder.
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const auto* entry = dynamic_cast<const FolderEntryAccessible*>(child);
+    if (entry == nullptr || entry->tree_ != tree_) return -1;
+    const int index = entry->row_ - row_ - 1;
+    return index >= 0 && index < childCount() ? index : -1;
+  }
+
+ private:
+  QModelIndex Index() const { return list_->model()->index(row_, 0); }
+
+  FolderTreeAccessible* tree_;
+  QPointer<FolderList> list_;
+  int row_;
+  std::string folder_;
+};
+
+QAccessibleInterface* FolderTreeAccessible::Entry(int row) const {
+  if (row < 0 || row >= Rows()) return nullptr;
+  if (const auto known = entries_.constFind(row); known != entries_.cend()) {
+    QAccessibleInterface* entry = QAccessible::accessibleInterface(*known);
+    if (entry != nullptr && entry->isValid()) return entry;
+    QAccessible::deleteAccessibleInterface(*known);
+  }
+  auto* entry = new FolderEntryAccessible(const_cast<FolderTreeAccessible*>(this), row);
+  entries_.insert(row, QAccessible::registerAccessibleInterface(entry));
+  return entry;
+}
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   Q_UNUSED(className);
   if (auto* box = dynamic_cast<TextBox*>(object)) return new TextBoxAccessible(box);
+  if (auto* list = dynamic_cast<FolderList*>(object)) return new FolderTreeAccessible(list);
+  // A frame groups the controls in it under its name.
+  if (auto* frame = dynamic_cast<Frame*>(object)) return new QAccessibleWidget(frame, QAccessible::Grouping);
   if (auto* window = dynamic_cast<Window*>(object)) return new WindowAccessible(window);
   return nullptr;
 }
 
 }  // namespace
+
+QAccessibleInterface* AccessibleFolderEntry(FolderList& list, int row) {
+  InstallAccessibleInterfaces();
+  auto* tree = dynamic_cast<FolderTreeAccessible*>(QAccessible::queryAccessibleInterface(&list));
+  return tree != nullptr ? tree->Entry(row) : nullptr;
+}
 
 void InstallAccessibleInterfaces() {
   static const bool installed = [] {

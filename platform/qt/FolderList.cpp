@@ -14,6 +14,8 @@
 #include "platform/Failure.h"
 #include "platform/FolderListing.h"
 #include "platform/Folders.h"
+#include "platform/qt/AccessibleInterfaces.h"
+#include "platform/qt/FolderIcons.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/ListSetup.h"
 #include "platform/qt/QtText.h"
@@ -26,10 +28,6 @@ namespace {
 
 constexpr int kIndentPerLevel = 12;
 
-Failure PathNotFound(const std::string& folder) {
-  return Failure(FailureNumber::PathNotFound, "パスが見つかりません: " + folder);
-}
-
 // Draws each entry indented by its depth, with an open folder for the root,
 // the folders down to the current one and the current one, and a closed
 // folder for its subfolders.
@@ -38,8 +36,8 @@ class FolderDelegate final : public QStyledItemDelegate {
   // currentRow is the list's row of its current folder, read at each paint.
   FolderDelegate(QWidget* list, const int& currentRow)
       : QStyledItemDelegate(list),
-        openIcon_(list->style()->standardIcon(QStyle::SP_DirOpenIcon)),
-        closedIcon_(list->style()->standardIcon(QStyle::SP_DirClosedIcon)),
+        openIcon_(OpenFolderIcon()),
+        closedIcon_(ClosedFolderIcon()),
         currentRow_(currentRow) {}
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -210,6 +208,13 @@ void FolderList::mouseDoubleClickEvent(QMouseEvent* event) {
 QItemSelectionModel::SelectionFlags FolderList::selectionCommand(const QModelIndex& index,
                                                                  const QEvent* event) const {
   return KeepingTheSelection(index, UniformRowsView::selectionCommand(index, event));
+}
+
+void FolderList::TellScreenReaders(QAccessible::Event kind, int row) {
+  QAccessibleInterface* entry = AccessibleFolderEntry(*this, row);
+  if (entry == nullptr) return;
+  QAccessibleEvent event(entry, kind);
+  QAccessible::updateAccessibility(&event);
 }
 
 int FolderList::RowOf(int number) const {

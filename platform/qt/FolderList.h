@@ -34,6 +34,8 @@ class FolderList : public ControlOf<UniformRowsView, voskel::FolderList> {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
+  // Screen readers read the list as a tree, not by rows.
+  void TellScreenReaders(QAccessible::Event kind, int row) override;
 
  private:
   int RowOf(int number) const;

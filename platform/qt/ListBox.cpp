@@ -89,6 +89,11 @@ void ListBox::SetListIndex(std::int16_t index) {
   RaiseClick();
 }
 
+void ListBox::DescribeRowsBy(const voskel::ListBox& other) {
+  const auto* rows = dynamic_cast<const ListBox*>(&other);
+  rows_->DescribeBy(rows != nullptr ? rows->rows_ : nullptr);
+}
+
 void ListBox::OnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
 
 void ListBox::OnGotFocus(std::function<void()> handler) { onGotFocus_ = std::move(handler); }

@@ -34,6 +34,7 @@ class ListBox : public ControlOf<UniformRowsView, voskel::ListBox> {
   void OnKeyDown(KeyDownHandler handler) override;
   void SetMenu(std::vector<MenuCommand> commands) override;
   void OnDragRow(std::function<void(std::int16_t from, std::int16_t to)> handler) override;
+  void DescribeRowsBy(const voskel::ListBox& other) override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -4,11 +4,17 @@
 
 #include "platform/qt/QtServices.h"
 #include "platform/qt/Toolkit.h"
+#include "platform/qt/ToolkitOptions.h"
 #include "ui/CommandLine.h"
 #include "ui/Program.h"
 
 int main(int argc, char** argv) {
   if (const std::optional<int> status = voskel::AnswerWithoutWindow(argc, argv)) return *status;
+  // Named before the display, which an unknown option never gets to.
+  if (const std::optional<int> status = voskel::RefuseUnknownOption(
+          voskel::ParseCommandLine(voskel::qt::WithoutToolkitOptions(voskel::ArgumentsOf(argc, argv))))) {
+    return *status;
+  }
   if (!voskel::qt::HasDisplay()) {
     std::fputs("voskel: no display to open its window on (set DISPLAY or WAYLAND_DISPLAY)\n", stderr);
     return 2;

@@ -29,6 +29,10 @@ int TextRows::rowCount(const QModelIndex& parent) const {
 
 QVariant TextRows::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
+  if (role == Qt::AccessibleDescriptionRole) {
+    if (descriptions_ == nullptr || index.row() >= descriptions_->rowCount()) return {};
+    return ToQt(descriptions_->At(index.row()));
+  }
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
   const std::string_view shown = ShownPart(At(index.row()));
   return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));

@@ -25,10 +25,14 @@ class TextRows final : public QAbstractListModel {
   std::string Replace(int row, std::string text);
   // Whether the view may drag rows (to report where they are dropped).
   void SetDraggable(bool draggable) { draggable_ = draggable; }
+  // Row i of other becomes the description of row i, which screen readers
+  // read after its text.
+  void DescribeBy(const TextRows* other) { descriptions_ = other; }
 
  private:
   bool draggable_ = false;
   std::vector<std::string> texts_;
+  const TextRows* descriptions_ = nullptr;
 };
 
 }  // namespace voskel::qt

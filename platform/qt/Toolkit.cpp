@@ -8,12 +8,13 @@
 #include "platform/MessageBox.h"
 #include "platform/qt/AccessibleInterfaces.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/StartApplication.h"
 #include "platform/qt/ToolkitTexts.h"
 #include "platform/qt/Window.h"
 
 namespace voskel::qt {
 
-Toolkit::Toolkit(int& argc, char** argv) : application_(argc, argv) {
+Toolkit::Toolkit(int& argc, char** argv) : application_(StartApplication(argc, argv)) {
   QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
   QApplication::setDesktopFileName(QStringLiteral("io.voskel.Voskel"));
   LoadJapaneseToolkitTexts();
@@ -22,7 +23,9 @@ Toolkit::Toolkit(int& argc, char** argv) : application_(argc, argv) {
 
 std::unique_ptr<voskel::Window> Toolkit::NewWindow() { return std::make_unique<Window>(); }
 
-void Toolkit::Later(std::function<void()> task) { QTimer::singleShot(0, &application_, std::move(task)); }
+void Toolkit::Later(std::function<void()> task) {
+  QTimer::singleShot(0, application_.get(), std::move(task));
+}
 
 bool Toolkit::OpenDocument(const std::string& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(path)));

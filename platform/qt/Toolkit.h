@@ -11,8 +11,8 @@
 namespace voskel::qt {
 
 // The toolkit (platform/Toolkit.h) on Qt 6 Widgets. Making it makes the
-// application, which takes Qt's own options (-platform, -style ...) out of
-// argc and argv, names the program to the desktop, makes the toolkit's own
+// application (StartApplication), which takes Qt's own options (-platform,
+// -style ...) out of argc and argv, names the program to the desktop, makes the toolkit's own
 // texts Japanese where Qt's translation is installed and installs the
 // accessibility interfaces of the controls.
 class Toolkit final : public voskel::Toolkit {
@@ -27,7 +27,7 @@ class Toolkit final : public voskel::Toolkit {
   int Run() override;
 
  private:
-  QApplication application_;
+  std::unique_ptr<QApplication> application_;
   QtMessageBox messages_;
   QtProgramEnd end_;
 };

@@ -177,22 +177,22 @@ void UniformRowsView::paintEvent(QPaintEvent* event) {
 // QListView tells screen readers which row changed by its own layout, which
 // this view does not keep: a row's number is its place.
 void UniformRowsView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-  if (QAccessible::isActive() && current.isValid() && hasFocus()) {
-    QAccessibleEvent event(this, QAccessible::Focus);
-    event.setChild(current.row());
-    QAccessible::updateAccessibility(&event);
-  }
+  if (QAccessible::isActive() && current.isValid() && hasFocus())
+    TellScreenReaders(QAccessible::Focus, current.row());
   QAbstractItemView::currentChanged(current, previous);
+}
+
+void UniformRowsView::TellScreenReaders(QAccessible::Event kind, int row) {
+  QAccessibleEvent event(this, kind);
+  event.setChild(row);
+  QAccessible::updateAccessibility(&event);
 }
 
 void UniformRowsView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
   if (QAccessible::isActive()) {
     const auto tell = [this](const QItemSelection& rows, QAccessible::Event kind) {
       const QModelIndex first = rows.indexes().value(0);
-      if (!first.isValid()) return;
-      QAccessibleEvent event(this, kind);
-      event.setChild(first.row());
-      QAccessible::updateAccessibility(&event);
+      if (first.isValid()) TellScreenReaders(kind, first.row());
     };
     tell(selected, QAccessible::SelectionAdd);
     tell(deselected, QAccessible::SelectionRemove);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QListView>
 
 namespace voskel::qt {
@@ -44,6 +45,9 @@ class UniformRowsView : public QListView {
   int horizontalOffset() const override;
   int verticalOffset() const override;
   bool isIndexHidden(const QModelIndex& index) const override;
+
+  // Tells screen readers what happened to a row (focus, selection).
+  virtual void TellScreenReaders(QAccessible::Event kind, int row);
 
   int RowCount() const;
   QModelIndex IndexOfRow(int row) const;

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 #include <ranges>
 #include <stdexcept>
 #include <utility>
@@ -120,7 +121,11 @@ void Window::CentreFrame() {
   if (screen == nullptr) return;
   const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
   QRect frame = geometry().marginsAdded(margins);
-  frame.moveCenter(screen->availableGeometry().center());
+  const QRect area = screen->availableGeometry();
+  frame.moveCenter(area.center());
+  // A frame larger than the work area keeps its title bar on it.
+  frame.moveTop(std::max(frame.top(), area.top()));
+  frame.moveLeft(std::max(frame.left(), area.left()));
   move(frame.topLeft());  // a window's position is its frame's
 }
 

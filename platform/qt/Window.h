@@ -24,7 +24,8 @@ class Window : public QWidget, public voskel::Window {
   void SetDrawingOrder(std::span<Control* const> frontToBack) override;
   void SetTabOrder(std::span<Control* const> order) override;
   // The frame is known only once the window manager has framed the shown
-  // window; the window is centred again then.
+  // window; the window is centred again then. A frame larger than the
+  // screen's work area is placed at its top left corner instead.
   void ShowCentred() override;
   void Close() override;
   void OnClose(std::function<void()> handler) override;

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The real program under a real window manager (openbox in Xvfb): the frame
 # is centred on the screen at 96 and at 120 dpi, and a message given an
-# empty title shows an empty title bar.
+# empty title shows an empty title bar; a window taller than the screen
+# keeps its title bar on the work area.
 #   window_manager.sh path/to/voskel
 set -euo pipefail
 SMOKE_NAME="window manager"
@@ -78,4 +79,20 @@ for dpi in 96 120; do
   xprop -id "$WINDOW" _NET_WM_NAME | grep -qx '_NET_WM_NAME(UTF8_STRING) = "voskel"' || fail "the window's title is not voskel"
   stop_voskel
 done
-echo "window manager: centred at 96 and 120 dpi; empty titles stay empty"
+
+# Taller than the screen (scale 2 at 144 dpi): the title bar stays on the
+# work area, where it can be taken hold of.
+start_voskel QT_SCALE_FACTOR=2 QT_FONT_DPI=144
+frame=""
+for _ in $(seq 100); do
+  frame=$(frame_of "$WINDOW" || true)
+  [ -n "$frame" ] && read -r _ y _ h <<<"$frame" && [ "$h" -gt "$AREA_H" ] && [ "$y" -ge "$AREA_Y" ] && break
+  sleep 0.1
+done
+[ -n "$frame" ] || fail "scale 2: the window manager put no frame on the window"
+read -r x y w h <<<"$frame"
+[ "$h" -gt "$AREA_H" ] || fail "scale 2: frame $frame is not taller than the work area $AREA_H"
+[ "$y" -ge "$AREA_Y" ] && [ "$x" -ge "$AREA_X" ] || fail "scale 2: frame $frame starts above or left of the work area $AREA_X $AREA_Y"
+echo "window manager: scale 2: frame $frame keeps its title bar on the work area"
+stop_voskel
+echo "window manager: centred at 96 and 120 dpi; empty titles stay empty; a tall window keeps its title bar"

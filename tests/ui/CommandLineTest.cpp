@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <string>
 #include <vector>
@@ -36,6 +37,41 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"Unknown", {"a.html", "--bogus"}, Action::UnknownOption, {"a.html"}},
         ArgumentsCase{"DashAloneIsAFile", {"-"}, Action::Run, {"-"}},
         ArgumentsCase{"AfterDoubleDashAllAreFiles", {"--", "--help", "-x"}, Action::Run, {"--help", "-x"}}),
+    [](const auto& info) { return info.param.label; });
+
+struct LocaleCase {
+  std::string label;
+  const char* all;  // LC_ALL, LC_MESSAGES, LANG; nullptr: not set
+  const char* messages;
+  const char* lang;
+  bool japanese;
+};
+
+class JapaneseLocaleTest : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(JapaneseLocaleTest, FollowsTheFirstVariableSet) {
+  const auto set = [](const char* name, const char* value) {
+    if (value != nullptr) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  };
+  set("LC_ALL", GetParam().all);
+  set("LC_MESSAGES", GetParam().messages);
+  set("LANG", GetParam().lang);
+  EXPECT_EQ(JapaneseLocale(), GetParam().japanese);
+  EXPECT_EQ(UsageText().starts_with("使い方: voskel [ファイル...]\n"), GetParam().japanese);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, JapaneseLocaleTest,
+    ::testing::Values(LocaleCase{"Lang", nullptr, nullptr, "ja_JP.UTF-8", true},
+                      LocaleCase{"English", nullptr, nullptr, "en_US.UTF-8", false},
+                      LocaleCase{"None", nullptr, nullptr, nullptr, false},
+                      LocaleCase{"MessagesOverLang", nullptr, "ja_JP.UTF-8", "C", true},
+                      LocaleCase{"AllOverTheRest", "C.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", false},
+                      LocaleCase{"EmptyIsNotSet", "", "", "ja_JP.eucJP", true}),
     [](const auto& info) { return info.param.label; });
 
 TEST(CommandLineTest, VersionIsTheProjectsVersion) {

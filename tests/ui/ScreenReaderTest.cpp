@@ -1,6 +1,7 @@
 // What a screen reader finds in the main window, through Qt's accessibility
 // interfaces: names, labels, the tree of controls, and the text boxes' text.
 #include <QAccessible>
+#include <QDir>
 #include <QtTest>
 #include <vector>
 
@@ -46,6 +47,7 @@ class ScreenReaderTest : public QObject {
     QTest::newRow("Text3") << QStringLiteral("Text3") << QStringLiteral("ﾌｧｲﾙ名");
     QTest::newRow("Dir1") << QStringLiteral("Dir1") << QStringLiteral("出力先");
     QTest::newRow("List1") << QStringLiteral("List1") << QStringLiteral("リンク一覧");
+    QTest::newRow("Frame1") << QStringLiteral("Frame1") << QStringLiteral("リンクの編集");
   }
   void controlsAreNamedByWhatTheyDo() {
     QFETCH(QString, control);
@@ -100,6 +102,70 @@ class ScreenReaderTest : public QObject {
           "Command5", "Command6", "Frame1", "Label1", "Label2", "Label3", "Label4"}) {
       QVERIFY2(objects.contains(f.Window()->findChild<QWidget*>(QString::fromLatin1(name))), name);
     }
+  }
+
+  // Frame1 is read as the group of the link editor's controls.
+  void theFrameIsAGroup() {
+    FormFixture f;
+    QCOMPARE(Of(voskel::test::Widget(f.form->Frame1))->role(), QAccessible::Grouping);
+  }
+
+  // Each link is read with its address.
+  void linksAreDescribedByTheirAddresses() {
+    FormFixture f;
+    f.AddLink(QStringLiteral("Home"), QStringLiteral("http://example.com/"));
+    f.AddLink(QStringLiteral("News"), QStringLiteral("http://example.com/news"));
+    QAccessibleInterface* list = Of(voskel::test::Widget(f.form->List1));
+    QCOMPARE(list->childCount(), 2);
+    QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("Home"));
+    QCOMPARE(list->child(0)->text(QAccessible::Description), QStringLiteral("http://example.com/"));
+    QCOMPARE(list->child(1)->text(QAccessible::Description), QStringLiteral("http://example.com/news"));
+  }
+
+  // The folder list reads as the tree it draws: each folder of the path
+  // holds the next one (expanded), the current folder holds its subfolders
+  // (collapsed) and is the one selected. An entry is focused only while the
+  // list has the focus.
+  void theFolderListIsATree() {
+    FormFixture f;
+    const QString home = f.home.path();
+    QVERIFY(QDir(home).mkdir(QStringLiteral("a")) && QDir(home).mkdir(QStringLiteral("b")));
+    f.form->Dir1->SetPath(home.toStdString());
+    const QStringList path = home.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+
+    QAccessibleInterface* tree = Of(voskel::test::Widget(f.form->Dir1));
+    QCOMPARE(tree->role(), QAccessible::Tree);
+    std::vector<QAccessibleInterface*> seen;
+    Walk(tree, seen);
+    QCOMPARE(static_cast<int>(seen.size()), static_cast<int>(path.size()) + 1 + 2);
+    QAccessibleInterface* entry = tree->child(0);
+    QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("/"));
+    for (const QString& folder : path) {  // one level down at each step
+      QCOMPARE(entry->role(), QAccessible::TreeItem);
+      QVERIFY(entry->state().expanded);
+      QVERIFY(!entry->state().selected);
+      QCOMPARE(entry->childCount(), 1);
+      entry = entry->child(0);
+      QCOMPARE(entry->text(QAccessible::Name), folder);
+    }
+    QAccessibleInterface* current = entry;
+    QVERIFY(current->state().expanded);
+    QVERIFY(current->state().selected);
+    QCOMPARE(current->text(QAccessible::Description), home);
+    QCOMPARE(current->childCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+      QAccessibleInterface* subfolder = current->child(i);
+      QCOMPARE(subfolder->text(QAccessible::Name), i == 0 ? QStringLiteral("a") : QStringLiteral("b"));
+      QVERIFY(subfolder->state().collapsed && !subfolder->state().expanded);
+      QVERIFY(!subfolder->state().selected);
+      QCOMPARE(subfolder->childCount(), 0);
+    }
+
+    voskel::test::Widget(f.form->Text1)->setFocus();
+    for (QAccessibleInterface* iface : seen) QVERIFY(!iface->state().focused);
+    voskel::test::Widget(f.form->Dir1)->setFocus();
+    QVERIFY(current->state().focused);
+    QCOMPARE(tree->focusChild(), current);
   }
 
   // The text boxes keep what a screen reader needs of an edit field: the

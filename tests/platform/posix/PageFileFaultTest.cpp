@@ -170,7 +170,7 @@ TEST_P(PageFileFaultTest, KeepsTheEarlierPageOrTellsWhatHappened) {
 
   ASSERT_EQ(messages.shown.size(), 1u);
   const RecordingMessageBox::Shown& shown = messages.shown.front();
-  const std::string failure = SystemFailure(c.error).Message();
+  const std::string failure = SystemFailure(c.error, folder.Str()).Message();
   switch (c.outcome) {
     case Outcome::Replaced:
       EXPECT_EQ(shown.text, "desk.htmlを生成しました");

@@ -60,6 +60,7 @@ struct FailureCase {
   std::string pageName;
   int number;
   std::set<std::string> namesAfter;  // in the temporary folder
+  bool namesTheFolder = false;       // worded as the folder list words 76
 };
 
 class PageFileFailureTest : public ::testing::TestWithParam<FailureCase> {};
@@ -75,12 +76,13 @@ TEST_P(PageFileFailureTest, FailsWithItsNumberAndLeavesNoTemporaryFile) {
   EXPECT_EQ(failure->Number(), c.number) << failure->Message();
   EXPECT_FALSE(failure->Description().empty());
   EXPECT_EQ(NamesIn(folder.Path()), c.namesAfter);
+  if (c.namesTheFolder) EXPECT_EQ(failure->Description(), "パスが見つかりません: " + outputFolder);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PageFileFailureTest,
     ::testing::Values(
-        FailureCase{"MissingFolder", [](const TempFolder& t) { return t / "missing"; }, "p", 76, {}},
+        FailureCase{"MissingFolder", [](const TempFolder& t) { return t / "missing"; }, "p", 76, {}, true},
         FailureCase{"FolderIsAFile",
                     [](const TempFolder& t) {
                       WriteBytes(t / "file", "x");
@@ -88,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "p",
                     76,
-                    {"file"}},
+                    {"file"},
+                    true},
         FailureCase{"PageNameIsAFolder",
                     [](const TempFolder& t) {
                       fs::create_directory(t / "p.html");

@@ -1,11 +1,19 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -410,6 +418,66 @@ class FolderListTest : public QObject {
 
     QCOMPARE(asked, std::vector<std::string>{tree.At("a")});
     QCOMPARE(window.list->Path(), tree.root);
+  }
+
+  // In every style, and with an icon theme whose open and closed folders
+  // are one picture, the folders of the path (open) and the subfolders
+  // (closed) look different. Compared: the root's row and the first
+  // subfolder's, neither highlighted, each from its first drawn column (the
+  // rows are indented by depth) over the icon's width.
+  void openAndClosedFoldersLookDifferentInEveryStyle_data() {
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("no icon theme") << QString();
+    QTest::newRow("one folder picture") << QStringLiteral("onefolder");
+  }
+  void openAndClosedFoldersLookDifferentInEveryStyle() {
+    QFETCH(QString, theme);
+    QTemporaryDir themes;
+    if (!theme.isEmpty()) {
+      const QString folder = themes.filePath(theme + QStringLiteral("/16x16/places"));
+      QVERIFY(QDir().mkpath(folder));
+      QFile index(themes.filePath(theme + QStringLiteral("/index.theme")));
+      QVERIFY(index.open(QIODevice::WriteOnly));
+      index.write(
+          "[Icon Theme]\nName=onefolder\nDirectories=16x16/places\n\n"
+          "[16x16/places]\nSize=16\nType=Fixed\n");
+      index.close();
+      QImage picture(16, 16, QImage::Format_ARGB32);
+      picture.fill(QColor(0x80, 0x60, 0x20));
+      for (const char* name : {"folder.png", "folder-open.png"}) {
+        QVERIFY(picture.save(folder + QLatin1Char('/') + QLatin1String(name)));
+      }
+    }
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(theme);
+    const auto restore = qScopeGuard([&] {
+      QIcon::setThemeSearchPaths(searchPaths);
+      QIcon::setThemeName(themeName);
+    });
+
+    Tree tree;
+    for (const QString& key : QStyleFactory::keys()) {
+      std::unique_ptr<QStyle> style(QStyleFactory::create(key));
+      FolderList list;
+      list.setStyle(style.get());
+      list.resize(300, 400);
+      list.SetPath(tree.root);
+      const QImage shown = list.viewport()->grab().toImage();
+      const auto icon = [&](int row) {
+        const QRect rect = RowRect(list, row);
+        const QRgb background = shown.pixel(rect.right() - 1, rect.center().y());
+        int x = rect.left();
+        for (; x < rect.right(); ++x) {
+          bool drawn = false;
+          for (int y = rect.top(); y <= rect.bottom() && !drawn; ++y) drawn = shown.pixel(x, y) != background;
+          if (drawn) break;
+        }
+        return shown.copy(x, rect.top(), list.iconSize().width(), rect.height());
+      };
+      QVERIFY2(icon(0) != icon(CurrentRow(list) + 1), qPrintable(key));
+    }
   }
 };
 

@@ -62,6 +62,16 @@ class WindowTest : public QObject {
                             .arg(window.frameGeometry().center().y())));
   }
 
+  // Larger than the screen (a high scale on a small screen): the title bar
+  // stays on the work area, where the user can take hold of it.
+  void largerThanTheScreenKeepsItsTitleBarOnTheScreen() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Window window;
+    window.SetClientSize((area.width() + 200) * 15, (area.height() + 300) * 15);  // twips at 96 DPI
+    window.ShowCentred();
+    QCOMPARE(window.frameGeometry().topLeft(), area.topLeft());
+  }
+
   void twipsRoundToPixels_data() {
     QTest::addColumn<int>("twips");
     QTest::addColumn<int>("pixels");
