@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QAbstractListModel>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
@@ -214,9 +215,11 @@ void FolderList::SetPath(const std::string& folder) {
     return;
   }
   if (!unchanged) {
-    listing = FolderListing::Read(opened.Release(), status);
+    listing = recent_.Find(status);
+    if (!listing) listing = FolderListing::Read(opened.Release(), status);
     if (!listing) throw PathNotFound(folder);
   }
+  recent_.Keep(listing);
   const int currentRow = static_cast<int>(chain.size()) - 1;
   currentRow_ = currentRow;  // the delegate draws by it
   entries_->Reset(std::move(chain), std::move(listing));
@@ -286,6 +289,55 @@ void FolderList::mouseDoubleClickEvent(QMouseEvent* event) {
   } catch (const Failure&) {
     // With no handler there is nobody to report to; the list stays as it was.
   }
+}
+
+// As QAbstractItemView's: keys typed within the keyboard input interval
+// add to the text sought; a new text, or one letter typed again and again,
+// is sought from the entry after the highlighted one; the search wraps round
+// to the first entry.
+void FolderList::keyboardSearch(const QString& search) {
+  const int rows = RowCount();
+  if (rows == 0) return;
+  const QModelIndex current = currentIndex();
+  const bool continued = typedAt_.isValid() && typedAt_.restart() <= QApplication::keyboardInputInterval();
+  if (!typedAt_.isValid()) typedAt_.start();
+  bool skipRow = false;
+  if (search.isEmpty() || !continued) {
+    typed_ = search;
+    skipRow = current.isValid();
+  } else {
+    typed_ += search;
+  }
+  const bool sameKey = typed_.size() > 1 && typed_.count(typed_.back()) == typed_.size();
+  if (sameKey) skipRow = true;
+  int start = current.isValid() ? current.row() : 0;
+  if (skipRow) start = start < rows - 1 ? start + 1 : 0;
+  const int row = FirstRowStartingWith(typed_, start);
+  if (row >= 0) setCurrentIndex(IndexOfRow(row));
+}
+
+int FolderList::FirstRowStartingWith(const QString& text, int start) const {
+  const std::vector<std::string>& chain = entries_->Chain();
+  const auto chainRows = static_cast<int>(chain.size());
+  const auto chainRowStarts = [&](int row) {
+    return entries_->data(IndexOfRow(row), Qt::DisplayRole).toString().startsWith(text, Qt::CaseInsensitive);
+  };
+  // The subfolders that match are one run of the sorted names.
+  int first = -1;
+  int last = -1;
+  if (const std::shared_ptr<const FolderListing>& listing = entries_->Listing()) {
+    const auto [from, to] = listing->WithPrefix(FromQt(text));
+    first = chainRows + static_cast<int>(from);
+    last = chainRows + static_cast<int>(to);
+  }
+  const auto firstFrom = [&](int from) {
+    for (int row = from; row < chainRows; ++row)
+      if (chainRowStarts(row)) return row;
+    const int row = std::max(from, first);
+    return row < last ? row : -1;
+  };
+  const int found = firstFrom(start);
+  return found >= 0 ? found : firstFrom(0);
 }
 
 QItemSelectionModel::SelectionFlags FolderList::selectionCommand(const QModelIndex& index,

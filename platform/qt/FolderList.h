@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "platform/qt/RecentListings.h"
 #include "platform/qt/UniformRowsView.h"
 
 namespace voskel {
@@ -20,7 +23,10 @@ class FolderEntries;
 // folder the list can show.
 // The current folder is the path as the user took it: a symbolic link on the
 // way stays as it was named. Reopening the folder that is shown, unchanged
-// since it was read, reads nothing again.
+// since it was read, reads nothing again, nor does going back into one of the
+// folders visited last (RecentListings).
+// Typing a name's first letters highlights it as in any list view, found in
+// the sorted names rather than by walking every entry.
 // A single click highlights an entry; a double click opens it.
 class FolderList : public UniformRowsView {
  public:
@@ -51,6 +57,8 @@ class FolderList : public UniformRowsView {
   // Replaces what a double click does; by default it opens the entry.
   void OnDblClick(std::function<void()> handler);
 
+  void keyboardSearch(const QString& search) override;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -59,6 +67,9 @@ class FolderList : public UniformRowsView {
 
  private:
   int RowOf(int number) const;
+  // The first row from start on, wrapping round to the first row, whose text
+  // starts with text, case ignored; -1 for none.
+  int FirstRowStartingWith(const QString& text, int start) const;
   int NumberOf(int row) const;
   void Highlight(int row);
 
@@ -66,6 +77,9 @@ class FolderList : public UniformRowsView {
   int currentRow_ = -1;  // row of the current folder
   KeyDownHandler onKeyDown_;
   std::function<void()> onDblClick_;
+  RecentListings recent_;
+  QString typed_;          // the text typed so far for type-ahead
+  QElapsedTimer typedAt_;  // when its last key came
 };
 
 }  // namespace voskel

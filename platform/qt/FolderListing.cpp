@@ -67,8 +67,32 @@ std::shared_ptr<const FolderListing> FolderListing::Read(int folderFd, const str
 }
 
 bool FolderListing::Unchanged(const struct stat& status) const {
-  return status.st_dev == device_ && status.st_ino == inode_ && status.st_mtim.tv_sec == modified_.tv_sec &&
+  return SameFolder(status) && status.st_mtim.tv_sec == modified_.tv_sec &&
          status.st_mtim.tv_nsec == modified_.tv_nsec;
+}
+
+bool FolderListing::SameFolder(const struct stat& status) const {
+  return status.st_dev == device_ && status.st_ino == inode_;
+}
+
+bool FolderListing::SameFolder(const FolderListing& other) const {
+  return other.device_ == device_ && other.inode_ == inode_;
+}
+
+std::size_t FolderListing::Bytes() const {
+  return sizeof *this + chars_.capacity() + entries_.capacity() * sizeof(Entry);
+}
+
+// The keys are sorted, so the names that start with the folded prefix are
+// the run of keys from the first one not below it.
+std::pair<std::size_t, std::size_t> FolderListing::WithPrefix(std::string_view prefix) const {
+  std::string key;
+  AppendCaseFoldedKey(prefix, key);
+  const auto first = std::ranges::partition_point(entries_, [&](const Entry& e) { return KeyOf(e) < key; });
+  const auto last =
+      std::partition_point(first, entries_.end(), [&](const Entry& e) { return KeyOf(e).starts_with(key); });
+  return {static_cast<std::size_t>(first - entries_.begin()),
+          static_cast<std::size_t>(last - entries_.begin())};
 }
 
 }  // namespace voskel

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace voskel {
@@ -27,6 +28,14 @@ class FolderListing {
   std::string_view Name(std::size_t i) const { return NameOf(entries_[i]); }
   // Whether status is that of the same folder, not modified since it was read.
   bool Unchanged(const struct stat& status) const;
+  // Whether status, or other, is of the same folder (device and inode).
+  bool SameFolder(const struct stat& status) const;
+  bool SameFolder(const FolderListing& other) const;
+  // The memory the listing holds.
+  std::size_t Bytes() const;
+  // The names that start with prefix, case ignored, as the range of their
+  // indexes [first, last); empty (first == last) when there is none.
+  std::pair<std::size_t, std::size_t> WithPrefix(std::string_view prefix) const;
 
  private:
   struct Entry {
