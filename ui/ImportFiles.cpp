@@ -4,6 +4,7 @@
 
 #include "import/ReadLinksFile.h"
 #include "platform/Failure.h"
+#include "platform/ReturnFreedMemory.h"
 #include "ui/Form1.h"
 
 namespace voskel {
@@ -12,6 +13,8 @@ void Form1::ImportFiles(const std::vector<std::string>& paths) {
   guard_.Run([&] {
     for (const std::string& path : paths) ImportFile(path);
   });
+  // A large file's parse leaves many megabytes free but resident.
+  ReturnFreedMemory();
 }
 
 void Form1::ImportFile(const std::string& path) {
