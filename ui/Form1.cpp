@@ -39,7 +39,7 @@ Form1::Form1(MessageBox& messages, ProgramEnd& programEnd)
       linkPaths_(*List2),
       links_(displayTexts_, linkPaths_) {
   SetCaption("voskel");
-  setWindowIcon(WindowIcon());
+  SetWindowIconWhenPainted(*this);
   SetClientSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
   NameForScreenReaders();
   ConnectHandlers();

@@ -1,11 +1,13 @@
 #include "ui/WindowIcon.h"
 
 #include <QDirIterator>
+#include <QEvent>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -58,16 +60,44 @@ class RenderingsEngine final : public QIconEngine {
   std::vector<Rendering> renderings_;
 };
 
+// Gives the window every size of the icon after its first paint, then goes.
+class FullIconAfterPaint final : public QObject {
+ public:
+  explicit FullIconAfterPaint(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::Paint) {
+      window_.removeEventFilter(this);
+      // After the paint has reached the screen, not inside it.
+      QTimer::singleShot(0, &window_, [window = &window_] { window->setWindowIcon(WindowIcon()); });
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+constexpr int kTitleBarSide = 32;
+
 }  // namespace
 
-QIcon WindowIcon() {
+void SetWindowIconWhenPainted(QWidget& window) {
+  window.setWindowIcon(WindowIcon(kTitleBarSide));
+  new FullIconAfterPaint(window);
+}
+
+QIcon WindowIcon(int largestSide) {
   // Each rendering lies under a folder named by its size: NxN/apps/file.
   std::vector<RenderingsEngine::Rendering> renderings;
   QDirIterator files(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
   while (files.hasNext()) {
     const QString path = files.next();
     const int side = path.section(QLatin1Char('/'), -3, -3).section(QLatin1Char('x'), 0, 0).toInt();
-    if (side > 0) renderings.push_back({side, path, {}});
+    if (side > 0 && (largestSide <= 0 || side <= largestSide)) renderings.push_back({side, path, {}});
   }
   return QIcon(new RenderingsEngine(std::move(renderings)));
 }

@@ -42,10 +42,7 @@ class FolderDelegate final : public QStyledItemDelegate {
  public:
   // currentRow is the list's row of its current folder, read at each paint.
   FolderDelegate(QWidget* list, const int& currentRow)
-      : QStyledItemDelegate(list),
-        openIcon_(list->style()->standardIcon(QStyle::SP_DirOpenIcon)),
-        closedIcon_(list->style()->standardIcon(QStyle::SP_DirClosedIcon)),
-        currentRow_(currentRow) {}
+      : QStyledItemDelegate(list), list_(list), currentRow_(currentRow) {}
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -59,6 +56,12 @@ class FolderDelegate final : public QStyledItemDelegate {
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
+    // The icons come from the icon theme, looked up when first painted
+    // rather than while the window is being built.
+    if (openIcon_.isNull()) {
+      openIcon_ = list_->style()->standardIcon(QStyle::SP_DirOpenIcon);
+      closedIcon_ = list_->style()->standardIcon(QStyle::SP_DirClosedIcon);
+    }
     option->icon = index.row() <= currentRow_ ? openIcon_ : closedIcon_;
     option->features |= QStyleOptionViewItem::HasDecoration;
     option->rect.setLeft(option->rect.left() + Indent(index.row()));
@@ -68,8 +71,9 @@ class FolderDelegate final : public QStyledItemDelegate {
   // Subfolders sit one level below the current folder.
   int Indent(int row) const { return std::min(row, currentRow_ + 1) * kIndentPerLevel; }
 
-  QIcon openIcon_;
-  QIcon closedIcon_;
+  QWidget* list_;
+  mutable QIcon openIcon_;
+  mutable QIcon closedIcon_;
   const int& currentRow_;
 };
 

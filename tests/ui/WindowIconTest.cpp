@@ -20,14 +20,26 @@ class WindowIconTest : public QObject {
   void isTheDarkCyanPageAtEachSize() {
     QFETCH(int, size);
     FormFixture f;
+    QTRY_VERIFY(f.form->windowIcon().availableSizes().contains(QSize(size, size)));  // once painted
     const QIcon icon = f.form->windowIcon();
-    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
     const QImage image = icon.pixmap(QSize(size, size)).toImage();
     QCOMPARE(image.size(), QSize(size, size));
     // The page left of its lines (26, 84 of the 128 drawing units); around
     // the page, nothing.
     QCOMPARE(image.pixelColor(size * 26 / 128, size * 84 / 128), QColor(0x00, 0x80, 0x80));
     QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+  }
+
+  // The large sizes are decoded only once the window has been painted, not
+  // while it is built.
+  void theLargeSizesComeAfterTheFirstPaint() {
+    voskel::test::RecordingMessageBox messages;
+    voskel::test::RecordingProgramEnd programEnd;
+    voskel::Form1 form(messages, programEnd);
+    QVERIFY(!form.windowIcon().availableSizes().isEmpty());
+    for (const QSize& size : form.windowIcon().availableSizes()) QVERIFY(size.width() <= 32);
+    form.show();
+    QTRY_VERIFY(form.windowIcon().availableSizes().contains(QSize(256, 256)));
   }
 };
 
