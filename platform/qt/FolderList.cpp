@@ -44,6 +44,16 @@ class FolderDelegate final : public QStyledItemDelegate {
   FolderDelegate(QWidget* list, const int& currentRow)
       : QStyledItemDelegate(list), list_(list), currentRow_(currentRow) {}
 
+  // The icons come from the icon theme, looked up when first painted rather
+  // than while the window is built (measuring a row needs no icon).
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (openIcon_.isNull()) {
+      openIcon_ = list_->style()->standardIcon(QStyle::SP_DirOpenIcon);
+      closedIcon_ = list_->style()->standardIcon(QStyle::SP_DirClosedIcon);
+    }
+    QStyledItemDelegate::paint(painter, option, index);
+  }
+
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     size.rwidth() += Indent(index.row());
@@ -56,12 +66,6 @@ class FolderDelegate final : public QStyledItemDelegate {
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
-    // The icons come from the icon theme, looked up when first painted
-    // rather than while the window is being built.
-    if (openIcon_.isNull()) {
-      openIcon_ = list_->style()->standardIcon(QStyle::SP_DirOpenIcon);
-      closedIcon_ = list_->style()->standardIcon(QStyle::SP_DirClosedIcon);
-    }
     option->icon = index.row() <= currentRow_ ? openIcon_ : closedIcon_;
     option->features |= QStyleOptionViewItem::HasDecoration;
     option->rect.setLeft(option->rect.left() + Indent(index.row()));
