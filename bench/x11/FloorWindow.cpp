@@ -4,10 +4,13 @@
 // each input the harness sends, in the plainest way the toolkit offers.
 // Its lists hold only the rows that can show, so that what it pays is the
 // change on the screen and nothing that grows with the data behind it.
-//   floor_window [--links N] [--folders]
+//   floor_window [--links N] [--folders] [--write FOLDER]
 // --links N: the link list as after N links were added (its rows up to what
 //   can show); --folders: the folder list as the harness drives it in a
-//   folder of many subfolders.
+//   folder of many subfolders; --write FOLDER: Generate writes a page there.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -83,6 +86,24 @@ class FolderRows final : public QListWidget {
   }
 };
 
+// What a durable replacement of a page takes at least: write, fsync,
+// rename, and the folder's fsync.
+void WriteDurably(const std::string& folder, const std::string& name) {
+  const std::string bytes(2048, 'x');
+  const std::string temp = folder + "/.floor-temporary";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  const bool written =
+      ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
+  ::close(fd);
+  if (!written || ::rename(temp.c_str(), (folder + "/" + name).c_str()) != 0) return;
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
 struct Floor {
   QWidget window;
   std::map<std::string, QWidget*> controls;
@@ -124,7 +145,7 @@ void Build(Floor& f) {
   f.window.setFixedSize(312, 410);
 }
 
-void Behave(Floor& f, int links) {
+void Behave(Floor& f, int links, const std::string& folder) {
   QListWidget* list = f.List("List1");
   for (int i = 0; i < std::min(links, kShownRows); ++i) list->addItem(QStringLiteral("リンク %1").arg(i));
   QObject::connect(f.Edit("Text1"), &QLineEdit::returnPressed, [&f] { f.Edit("Text2")->setFocus(); });
@@ -155,8 +176,10 @@ void Behave(Floor& f, int links) {
   QObject::connect(list, &QListWidget::currentRowChanged, [&f, list](int row) {
     if (row >= 0) f.Edit("Text1")->setText(list->item(row)->text());
   });
-  // Generate: the message the window shows once the page is written.
-  QObject::connect(f.ButtonOf("Command1"), &QPushButton::clicked, [&f] {
+  // Generate: a page of the size of a 10-link one written durably, then
+  // the message the window shows.
+  QObject::connect(f.ButtonOf("Command1"), &QPushButton::clicked, [&f, folder] {
+    if (!folder.empty()) WriteDurably(folder, f.Edit("Text3")->text().toStdString() + "-floor.html");
     QMessageBox box(QMessageBox::Information, QStringLiteral("voskel"),
                     f.Edit("Text3")->text() + QStringLiteral(".htmlを生成しました"), QMessageBox::Ok,
                     &f.window);
@@ -170,13 +193,15 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   int links = 0;
   bool folders = false;
+  std::string folder;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--links") == 0 && i + 1 < argc) links = std::atoi(argv[++i]);
     if (std::strcmp(argv[i], "--folders") == 0) folders = true;
+    if (std::strcmp(argv[i], "--write") == 0 && i + 1 < argc) folder = argv[++i];
   }
   Floor floor;
   Build(floor);
-  Behave(floor, links);
+  Behave(floor, links, folder);
   if (folders) {
     static_cast<FolderRows*>(floor.controls.at("Dir1"))->chain =
         QStringList{QStringLiteral("/"), QStringLiteral("dev"), QStringLiteral("shm"),
