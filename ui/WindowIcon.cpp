@@ -60,10 +60,10 @@ class RenderingsEngine final : public QIconEngine {
   std::vector<Rendering> renderings_;
 };
 
-// Gives the window every size of the icon after its first paint, then goes.
-class FullIconAfterPaint final : public QObject {
+// Gives the window its icon after its first paint, then goes.
+class IconAfterPaint final : public QObject {
  public:
-  explicit FullIconAfterPaint(QWidget& window) : QObject(&window), window_(window) {
+  explicit IconAfterPaint(QWidget& window) : QObject(&window), window_(window) {
     window.installEventFilter(this);
   }
 
@@ -81,23 +81,18 @@ class FullIconAfterPaint final : public QObject {
   QWidget& window_;
 };
 
-constexpr int kTitleBarSide = 32;
-
 }  // namespace
 
-void SetWindowIconWhenPainted(QWidget& window) {
-  window.setWindowIcon(WindowIcon(kTitleBarSide));
-  new FullIconAfterPaint(window);
-}
+void SetWindowIconWhenPainted(QWidget& window) { new IconAfterPaint(window); }
 
-QIcon WindowIcon(int largestSide) {
+QIcon WindowIcon() {
   // Each rendering lies under a folder named by its size: NxN/apps/file.
   std::vector<RenderingsEngine::Rendering> renderings;
   QDirIterator files(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
   while (files.hasNext()) {
     const QString path = files.next();
     const int side = path.section(QLatin1Char('/'), -3, -3).section(QLatin1Char('x'), 0, 0).toInt();
-    if (side > 0 && (largestSide <= 0 || side <= largestSide)) renderings.push_back({side, path, {}});
+    if (side > 0) renderings.push_back({side, path, {}});
   }
   return QIcon(new RenderingsEngine(std::move(renderings)));
 }

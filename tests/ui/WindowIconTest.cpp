@@ -30,14 +30,13 @@ class WindowIconTest : public QObject {
     QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
   }
 
-  // The large sizes are decoded only once the window has been painted, not
-  // while it is built.
-  void theLargeSizesComeAfterTheFirstPaint() {
+  // The icon is decoded only once the window has been painted, not while
+  // it is built.
+  void comesAfterTheFirstPaint() {
     voskel::test::RecordingMessageBox messages;
     voskel::test::RecordingProgramEnd programEnd;
     voskel::Form1 form(messages, programEnd);
-    QVERIFY(!form.windowIcon().availableSizes().isEmpty());
-    for (const QSize& size : form.windowIcon().availableSizes()) QVERIFY(size.width() <= 32);
+    QVERIFY(form.windowIcon().availableSizes().isEmpty());
     form.show();
     QTRY_VERIFY(form.windowIcon().availableSizes().contains(QSize(256, 256)));
   }
