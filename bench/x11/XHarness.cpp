@@ -230,6 +230,10 @@ class XSession {
         XEvent event;
         XNextEvent(display_, &event);
         if (event.type == damageEvent_ + XDamageNotify) {
+          if (trace_) {
+            const auto& area = reinterpret_cast<const XDamageNotifyEvent&>(event).area;
+            std::fprintf(stderr, "damage %d,%d %dx%d\n", area.x, area.y, area.width, area.height);
+          }
           XDamageSubtract(display_, damage_, None, None);
           lastDamage_ = NowMs();
           damaged = true;
@@ -334,6 +338,7 @@ class XSession {
   Atom activeWindow_ = None;
   Window active_ = None;
   double lastDamage_ = 0;
+  const bool trace_ = std::getenv("VOSKEL_BENCH_TRACE") != nullptr;  // each repaint's area on stderr
 };
 
 constexpr double kQuietMs = 120;
