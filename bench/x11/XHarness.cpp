@@ -158,7 +158,7 @@ class XSession {
     root_ = DefaultRootWindow(display_);
     XSelectInput(display_, root_, PropertyChangeMask | SubstructureNotifyMask);
     // Every change on the screen, in any window, as damage to the root.
-    damage_ = XDamageCreate(display_, root_, XDamageReportNonEmpty);
+    damage_ = XDamageCreate(display_, root_, trace_ ? XDamageReportRawRectangles : XDamageReportNonEmpty);
     manager_ = Spawn({"/usr/bin/openbox"}, {"DISPLAY=" + name_});
     clientList_ = XInternAtom(display_, "_NET_CLIENT_LIST", False);
     wmPid_ = XInternAtom(display_, "_NET_WM_PID", False);
@@ -268,7 +268,17 @@ class XSession {
     if (active_ == w) return;
     Activate(w);
     active_ = w;
-    WaitQuiet(pid, 120, 5000);
+    // The window manager acts in its own time: the focus first, then the
+    // repaints of both windows.
+    const double until = NowMs() + 5000;
+    for (;;) {
+      Window focus = None;
+      int revert = 0;
+      XGetInputFocus(display_, &focus, &revert);
+      if (focus == w || NowMs() > until) break;
+      Drain(5);
+    }
+    WaitQuiet(pid, 200, 5000);
   }
 
   void Key(KeySym sym) {
@@ -326,6 +336,7 @@ class XSession {
     return pid;
   }
 
+  const bool trace_ = std::getenv("VOSKEL_BENCH_TRACE") != nullptr;  // each repaint's area on stderr
   ::Display* display_ = nullptr;
   std::string name_;
   pid_t server_ = -1;
@@ -338,7 +349,6 @@ class XSession {
   Atom activeWindow_ = None;
   Window active_ = None;
   double lastDamage_ = 0;
-  const bool trace_ = std::getenv("VOSKEL_BENCH_TRACE") != nullptr;  // each repaint's area on stderr
 };
 
 constexpr double kQuietMs = 120;
@@ -394,6 +404,7 @@ struct Cost {
 
 Cost Send(XSession& x, const Running& r, const Input& in) {
   x.MakeActive(r.window, r.pid);
+  if (std::getenv("VOSKEL_BENCH_TRACE") != nullptr) std::fprintf(stderr, "input to %d\n", r.pid);
   const double cpuBefore = ProcessCpuMs(r.pid) + ProcessCpuMs(x.Server());
   const double damageBefore = x.LastDamage();
   const double sent = NowMs();
