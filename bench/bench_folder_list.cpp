@@ -76,7 +76,7 @@ void BM_folder_refill_100000(benchmark::State& state) {
   Folder(0);
   Folder(1);
   QWidget window;
-  auto* list = new voskel::FolderList(&window);
+  auto* list = new voskel::qt::FolderList(&window);
   list->setGeometry(16, 200, 281, 160);
   window.resize(312, 410);
   window.show();
@@ -103,7 +103,7 @@ BENCHMARK(BM_folder_refill_100000)->Unit(benchmark::kMillisecond)->Iterations(10
 void BM_folder_return_100000(benchmark::State& state) {
   voskel::bench::EnsureApplication();
   QWidget window;
-  auto* list = new voskel::FolderList(&window);
+  auto* list = new voskel::qt::FolderList(&window);
   list->setGeometry(16, 200, 281, 160);
   window.resize(312, 410);
   window.show();
@@ -131,7 +131,7 @@ BENCHMARK(BM_folder_return_100000)->Unit(benchmark::kMillisecond)->Iterations(20
 void BM_folder_letters_100000(benchmark::State& state) {
   voskel::bench::EnsureApplication();
   QWidget window;
-  auto* list = new voskel::FolderList(&window);
+  auto* list = new voskel::qt::FolderList(&window);
   list->setGeometry(16, 200, 281, 160);
   window.resize(312, 410);
   window.show();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <iconv.h>
-
 #include <string>
 #include <string_view>
 
@@ -26,7 +24,6 @@ class Cp932Encoder {
   Cp932Encoder(const Cp932Encoder&) = delete;
   Cp932Encoder& operator=(const Cp932Encoder&) = delete;
 
-  std::string Encode(std::string_view utf8);
   // Appends the encoding of utf8 to out.
   void EncodeAppend(std::string_view utf8, std::string& out);
 
@@ -34,7 +31,8 @@ class Cp932Encoder {
   // utf8 through the converter, with references for what it cannot hold.
   void Convert(std::string_view utf8, std::string& out);
 
-  iconv_t cd_;
+  // The system's converter, opened by the constructor (an iconv_t on Linux).
+  void* converter_;
 };
 
 }  // namespace voskel

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <sys/types.h>
-
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/Cp932.h"
-#include "platform/SystemCalls.h"
 #include "platform/TextOutput.h"
 
 namespace voskel {
+
+class SystemCalls;
 
 // The page file on disk. The lines go to a temporary file beside the page:
 // an anonymous one (O_TMPFILE) where the file system has them, which gets
@@ -31,10 +30,15 @@ namespace voskel {
 // is opened by the first Open, so its failure comes where page failures are
 // caught. Destroying one whose Close did not complete removes the temporary
 // file and leaves the earlier page as it was.
+//
+// The description above is of the Linux implementation (platform/posix/);
+// another system keeps the same promises with its own calls.
 class PageFile final : public TextOutput {
  public:
-  // system: the calls that change the disk; a test may pass failing ones.
-  explicit PageFile(SystemCalls& system = RealSystemCalls()) : system_(system) {}
+  PageFile();
+  // Linux only. system: the calls that change the disk; a test may pass
+  // failing ones.
+  explicit PageFile(SystemCalls& system);
   ~PageFile() override;
   PageFile(const PageFile&) = delete;
   PageFile& operator=(const PageFile&) = delete;
@@ -52,14 +56,9 @@ class PageFile final : public TextOutput {
   // Closes and removes the temporary file, if there is one.
   void Discard() noexcept;
 
-  SystemCalls& system_;
-  Cp932Encoder* encoder_ = nullptr;  // the one converter of the run, opened by the first Open
-  std::string target_;
-  std::string tempPath_;
-  mode_t mode_ = 0;
-  int fd_ = -1;
-  bool anonymous_ = false;
-  std::string pending_;
+  // The open file and what is pending for it, kept by the implementation.
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace voskel

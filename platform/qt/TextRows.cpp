@@ -4,7 +4,7 @@
 
 #include "platform/qt/QtText.h"
 
-namespace voskel {
+namespace voskel::qt {
 
 int TextRows::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(texts_.size());
@@ -18,7 +18,8 @@ QVariant TextRows::data(const QModelIndex& index, int role) const {
 
 Qt::ItemFlags TextRows::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
-  return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+  const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+  return draggable_ ? flags | Qt::ItemIsDragEnabled : flags;
 }
 
 void TextRows::Insert(int row, const std::string& text) {
@@ -40,4 +41,4 @@ std::string TextRows::Replace(int row, std::string text) {
   return text;
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt

@@ -2,7 +2,7 @@
 
 #include <QListView>
 
-namespace voskel {
+namespace voskel::qt {
 
 // A one-column list view whose rows all have the height of the first one,
 // so that where a row lies is arithmetic. QListView lays out every row again
@@ -59,4 +59,4 @@ class UniformRowsView : public QListView {
   int changedFrom_ = 0;        // the first row to paint again at the next layout; -1 for none
 };
 
-}  // namespace voskel
+}  // namespace voskel::qt

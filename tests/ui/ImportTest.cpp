@@ -61,7 +61,7 @@ class ImportTest : public QObject {
     QCOMPARE(f.Rows(f.form->List2), kThreePaths);
     QCOMPARE(f.form->Dir1->Path(), folder);
     QCOMPARE(f.form->Text3->Text(), std::string("desk"));
-    QVERIFY(f.form->Command1->isEnabled());
+    QVERIFY(f.form->Command1->Enabled());
 
     FormFixture::Retype(f.form->Text3, QStringLiteral("again"));
     FormFixture::Click(f.form->Command1);
@@ -76,7 +76,7 @@ class ImportTest : public QObject {
     FormFixture::Retype(f.form->Text3, QStringLiteral("mine"));
     const std::string folder = f.form->Dir1->Path();
 
-    Drop(f.form->List1, {kImportFixtures + "/chromium_bookmarks.html"});
+    Drop(voskel::test::Widget(f.form->List1), {kImportFixtures + "/chromium_bookmarks.html"});
 
     QVERIFY(f.messages.shown.empty());
     QCOMPARE(f.Rows(f.form->List1), (Rows{"既存", "The Chromium Projects", "検索 <b>太字</b> '引用'",
@@ -95,7 +95,7 @@ class ImportTest : public QObject {
     const std::string page = f.HomePath() + "/desk.html";
     std::filesystem::copy_file(kPageFixtures + "/three_links.html", page);
 
-    Drop(f.form.get(), {missing, kImportFixtures + "/other.html", page, kImportFixtures + "/notes.txt"});
+    Drop(f.Window(), {missing, kImportFixtures + "/other.html", page, kImportFixtures + "/notes.txt"});
 
     using Shown = voskel::test::RecordingMessageBox::Shown;
     const std::string notLinks = "voskel のページでもブラウザーのブックマークでもありません。";
@@ -137,7 +137,7 @@ class ImportTest : public QObject {
     QMimeData data;
     data.setText(QStringLiteral("just text"));
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(f.form.get(), &enter);
+    QApplication::sendEvent(f.Window(), &enter);
     QVERIFY(!enter.isAccepted());
   }
 };

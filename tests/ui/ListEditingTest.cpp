@@ -30,14 +30,14 @@ class ListEditingTest : public QObject {
  private Q_SLOTS:
   void addRefusesAnEmptyPathAndChangesNothing() {
     FormFixture f;
-    f.form->Text1->setFocus();
+    f.form->Text1->SetFocus();
     FormFixture::Type(f.form->Text1, QStringLiteral("表示"));
     FormFixture::Click(f.form->Command3);
     QCOMPARE(f.messages.shown.size(), 1u);
     QCOMPARE(f.messages.shown[0], kMissingPath);
     QCOMPARE(f.form->List1->ListCount(), 0);
     QCOMPARE(f.form->Text1->Text(), std::string("表示"));
-    QVERIFY(f.form->Command3->isEnabled());
+    QVERIFY(f.form->Command3->Enabled());
   }
 
   void addTakesBlanksAndEmptyDisplayTextsAsTheyAre_data() {
@@ -61,7 +61,7 @@ class ListEditingTest : public QObject {
     // After an Add: both boxes empty, Add disabled, focus back in Text1, and
     // the selection where it was.
     QVERIFY(f.form->Text1->Text().empty() && f.form->Text2->Text().empty());
-    QVERIFY(!f.form->Command3->isEnabled());
+    QVERIFY(!f.form->Command3->Enabled());
     QCOMPARE(FormFixture::FocusName(), QStringLiteral("Text1"));
     QCOMPARE(f.form->List1->ListIndex(), 0);
   }
@@ -161,15 +161,15 @@ class ListEditingTest : public QObject {
   void deleteUpAndDownStayEnabledOnceTheListHadTheFocus() {
     FormFixture f;
     f.FocusList();  // an empty list leaves them as they are
-    QVERIFY(!f.form->Command4->isEnabled());
+    QVERIFY(!f.form->Command4->Enabled());
 
     f.AddLink(QStringLiteral("A"), QStringLiteral("a"));
     f.FocusList();
-    QVERIFY(f.form->Command4->isEnabled() && f.form->Command5->isEnabled() && f.form->Command6->isEnabled());
+    QVERIFY(f.form->Command4->Enabled() && f.form->Command5->Enabled() && f.form->Command6->Enabled());
     FormFixture::ClickRow(f.form->List1, 0);
     FormFixture::Click(f.form->Command4);
     QCOMPARE(f.form->List1->ListCount(), 0);
-    QVERIFY(f.form->Command4->isEnabled() && f.form->Command5->isEnabled() && f.form->Command6->isEnabled());
+    QVERIFY(f.form->Command4->Enabled() && f.form->Command5->Enabled() && f.form->Command6->Enabled());
     for (auto* button : {f.form->Command4, f.form->Command5, f.form->Command6}) FormFixture::Click(button);
     QCOMPARE(f.form->List1->ListCount(), 0);
     QVERIFY(f.messages.shown.empty());
@@ -186,7 +186,7 @@ class ListEditingTest : public QObject {
     FormFixture::Retype(f.form->Text1, QStringLiteral("edited"));
     FormFixture::Retype(f.form->Text2, QStringLiteral("typed"));
 
-    voskel::ListBox* list = f.form->List1;
+    QAbstractItemView* list = voskel::test::View(f.form->List1);
     const QRect last = voskel::test::RowRect(*list, 1);
     const QPoint below(last.center().x(), list->viewport()->height() - 3);
     QVERIFY(below.y() > last.bottom());
@@ -195,7 +195,7 @@ class ListEditingTest : public QObject {
     QCOMPARE(f.form->List1->ListIndex(), 0);
     QCOMPARE(f.form->Text1->Text(), std::string("edited"));
     QCOMPARE(f.form->Text2->Text(), std::string("typed"));
-    QVERIFY(f.form->Command3->isEnabled());
+    QVERIFY(f.form->Command3->Enabled());
     QVERIFY(f.messages.shown.empty());
   }
 

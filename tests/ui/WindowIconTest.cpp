@@ -1,6 +1,7 @@
 // voskel's own icon, compiled into the program and worn by the window.
 #include <QtTest>
 
+#include "platform/qt/Window.h"
 #include "tests/support/QtTestMain.h"
 #include "tests/ui/FormFixture.h"
 
@@ -20,8 +21,8 @@ class WindowIconTest : public QObject {
   void isTheDarkCyanPageAtEachSize() {
     QFETCH(int, size);
     FormFixture f;
-    QTRY_VERIFY(f.form->windowIcon().availableSizes().contains(QSize(size, size)));  // once painted
-    const QIcon icon = f.form->windowIcon();
+    QTRY_VERIFY(f.Window()->windowIcon().availableSizes().contains(QSize(size, size)));  // once painted
+    const QIcon icon = f.Window()->windowIcon();
     const QImage image = icon.pixmap(QSize(size, size)).toImage();
     QCOMPARE(image.size(), QSize(size, size));
     // The page left of its lines (26, 84 of the 128 drawing units); around
@@ -33,12 +34,10 @@ class WindowIconTest : public QObject {
   // The icon is decoded only once the window has been painted, not while
   // it is built.
   void comesAfterTheFirstPaint() {
-    voskel::test::RecordingMessageBox messages;
-    voskel::test::RecordingProgramEnd programEnd;
-    voskel::Form1 form(messages, programEnd);
-    QVERIFY(form.windowIcon().availableSizes().isEmpty());
-    form.show();
-    QTRY_VERIFY(form.windowIcon().availableSizes().contains(QSize(256, 256)));
+    voskel::qt::Window window;
+    QVERIFY(window.windowIcon().availableSizes().isEmpty());
+    window.show();
+    QTRY_VERIFY(window.windowIcon().availableSizes().contains(QSize(256, 256)));
   }
 };
 

@@ -4,7 +4,7 @@
 #include "platform/qt/Window.h"
 #include "tests/support/QtTestMain.h"
 
-using voskel::Window;
+using voskel::qt::Window;
 
 class WindowTest : public QObject {
   Q_OBJECT
@@ -12,7 +12,7 @@ class WindowTest : public QObject {
  private Q_SLOTS:
   void clientSizeIsFixed() {
     Window window;
-    window.SetClientSize(312, 410);
+    window.SetClientSize(4680, 6150);  // 312 by 410 pixels at 96 DPI
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.resize(500, 500);
@@ -43,10 +43,21 @@ class WindowTest : public QObject {
     QVERIFY(!window.isVisible());
   }
 
+  void closingFromCodeRunsNoHandler() {
+    Window window;
+    int closes = 0;
+    window.OnClose([&] { ++closes; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.Close();
+    QCOMPARE(closes, 0);
+    QVERIFY(!window.isVisible());
+  }
+
   void centredOnThePrimaryScreen() {
     Window window;
-    window.SetClientSize(312, 410);
-    window.CentreOnScreen();
+    window.SetClientSize(4680, 6150);  // 312 by 410 pixels at 96 DPI
+    window.ShowCentred();
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
     QVERIFY2((window.frameGeometry().center() - centre).manhattanLength() <= 2,
              qPrintable(QStringLiteral("%1,%2")
@@ -68,7 +79,7 @@ class WindowTest : public QObject {
     QFETCH(int, twips);
     QFETCH(int, pixels);
     if (QGuiApplication::primaryScreen()->logicalDotsPerInch() != 96) QSKIP("the screen is not at 96 DPI");
-    QCOMPARE(voskel::TwipsToPixels(twips), pixels);
+    QCOMPARE(voskel::qt::TwipsToPixels(twips), pixels);
   }
 };
 

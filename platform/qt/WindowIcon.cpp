@@ -1,4 +1,4 @@
-#include "ui/WindowIcon.h"
+#include "platform/qt/WindowIcon.h"
 
 #include <QDirIterator>
 #include <QEvent>
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace voskel {
+namespace voskel::qt {
 
 namespace {
 
@@ -97,4 +97,4 @@ QIcon WindowIcon() {
   return QIcon(new RenderingsEngine(std::move(renderings)));
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt

@@ -10,6 +10,13 @@
 namespace voskel::test {
 namespace {
 
+// utf8 as the page file writes it.
+std::string Encode(Cp932Encoder& encoder, std::string_view utf8) {
+  std::string out;
+  encoder.EncodeAppend(utf8, out);
+  return out;
+}
+
 struct EncodingCase {
   std::string label;
   std::string utf8;
@@ -20,7 +27,7 @@ class Cp932Test : public ::testing::TestWithParam<EncodingCase> {};
 
 TEST_P(Cp932Test, Encodes) {
   Cp932Encoder encoder;
-  EXPECT_EQ(encoder.Encode(GetParam().utf8), GetParam().cp932);
+  EXPECT_EQ(Encode(encoder, GetParam().utf8), GetParam().cp932);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,7 +80,7 @@ TEST(Cp932EncoderTest, ManyReferencesOutgrowTheInput) {
     expected += "&#128512;\x82\xa0";
   }
   Cp932Encoder encoder;
-  EXPECT_EQ(encoder.Encode(utf8), expected);
+  EXPECT_EQ(Encode(encoder, utf8), expected);
 }
 
 std::string Utf8(char32_t c) {

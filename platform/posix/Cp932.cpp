@@ -1,5 +1,7 @@
 #include "platform/Cp932.h"
 
+#include <iconv.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -36,19 +38,17 @@ void AppendReference(char32_t codePoint, std::string& out) {
 
 }  // namespace
 
-Cp932Encoder::Cp932Encoder() : cd_(iconv_open("CP932", "UTF-8")) {
-  if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+namespace {
+iconv_t Converter(void* handle) { return static_cast<iconv_t>(handle); }
+}  // namespace
+
+Cp932Encoder::Cp932Encoder() : converter_(iconv_open("CP932", "UTF-8")) {
+  if (Converter(converter_) == reinterpret_cast<iconv_t>(-1)) {
     throw Failure(FailureNumber::Internal, "文字コードの変換 (UTF-8 から CP932) を準備できません。");
   }
 }
 
-Cp932Encoder::~Cp932Encoder() { iconv_close(cd_); }
-
-std::string Cp932Encoder::Encode(std::string_view utf8) {
-  std::string out;
-  EncodeAppend(utf8, out);
-  return out;
-}
+Cp932Encoder::~Cp932Encoder() { iconv_close(Converter(converter_)); }
 
 void Cp932Encoder::EncodeAppend(std::string_view utf8, std::string& out) {
   // Most lines of a page are plain ASCII, which code page 932 keeps as it is.
@@ -71,7 +71,7 @@ void Cp932Encoder::EncodeAppend(std::string_view utf8, std::string& out) {
 void Cp932Encoder::Convert(std::string_view utf8, std::string& out) {
   if (utf8.empty()) return;
   // Start every call from the initial state, whatever the last call left.
-  iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+  iconv(Converter(converter_), nullptr, nullptr, nullptr, nullptr);
 
   std::size_t used = out.size();
   // Code page 932 never needs more bytes than UTF-8 for a character it holds;
@@ -83,7 +83,7 @@ void Cp932Encoder::Convert(std::string_view utf8, std::string& out) {
   while (inLeft > 0) {
     char* dst = out.data() + used;
     std::size_t dstLeft = out.size() - used;
-    const std::size_t result = iconv(cd_, &in, &inLeft, &dst, &dstLeft);
+    const std::size_t result = iconv(Converter(converter_), &in, &inLeft, &dst, &dstLeft);
     used = out.size() - dstLeft;
     if (result != static_cast<std::size_t>(-1)) break;
 

@@ -1,4 +1,4 @@
-#include "platform/SystemCalls.h"
+#include "platform/posix/SystemCalls.h"
 
 #include <fcntl.h>
 #include <stdlib.h>

@@ -15,8 +15,8 @@
 
 #include "page/Generate.h"
 #include "platform/PageFile.h"
-#include "platform/SystemCalls.h"
-#include "platform/SystemFailure.h"
+#include "platform/posix/SystemCalls.h"
+#include "platform/posix/SystemFailure.h"
 #include "tests/page/PageFixtures.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempFolder.h"

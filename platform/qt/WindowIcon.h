@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QWidget>
 
-namespace voskel {
+namespace voskel::qt {
 
 // voskel's own icon, every size rendered into the program at build time.
 QIcon WindowIcon();
@@ -13,4 +13,4 @@ QIcon WindowIcon();
 // would delay the window's first appearance.
 void SetWindowIconWhenPainted(QWidget& window);
 
-}  // namespace voskel
+}  // namespace voskel::qt

@@ -12,6 +12,10 @@ namespace voskel {
 
 namespace fs = std::filesystem;
 
+namespace {
+constexpr const char* kRootFolder = "/";
+}  // namespace
+
 std::string HomeFolder() {
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
   if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr)
@@ -25,8 +29,6 @@ std::string WorkingFolder() {
   return error ? std::string() : folder.string();
 }
 
-std::string RootFolder() { return "/"; }
-
 std::string FirstOpenableFolder(std::span<const std::string> candidates) {
   for (const std::string& folder : candidates) {
     if (folder.empty()) continue;
@@ -35,7 +37,7 @@ std::string FirstOpenableFolder(std::span<const std::string> candidates) {
       return folder;
     }
   }
-  return RootFolder();
+  return kRootFolder;
 }
 
 std::vector<std::string> FolderAndAncestors(const std::string& folder) {

@@ -1,4 +1,4 @@
-#include "platform/SystemFailure.h"
+#include "platform/posix/SystemFailure.h"
 
 #include <cerrno>
 

@@ -9,8 +9,10 @@
 #include <random>
 #include <stdexcept>
 
-#include "platform/SystemFailure.h"
+#include "platform/Cp932.h"
 #include "platform/UnconfirmedWrite.h"
+#include "platform/posix/SystemCalls.h"
+#include "platform/posix/SystemFailure.h"
 
 namespace voskel {
 namespace {
@@ -108,13 +110,30 @@ Cp932Encoder& RunEncoder() {
 
 }  // namespace
 
+struct PageFile::State {
+  explicit State(SystemCalls& calls) : system(calls) {}
+  SystemCalls& system;
+  Cp932Encoder* encoder = nullptr;  // the one converter of the run, opened by the first Open
+  std::string target;
+  std::string tempPath;
+  mode_t mode = 0;
+  int fd = -1;
+  bool anonymous = false;
+  std::string pending;
+};
+
+PageFile::PageFile() : PageFile(RealSystemCalls()) {}
+
+PageFile::PageFile(SystemCalls& system) : state_(std::make_unique<State>(system)) {}
+
 PageFile::~PageFile() { Discard(); }
 
 void PageFile::Open(const std::string& path) {
+  State& s = *state_;
   Discard();
-  pending_.clear();
-  pending_.reserve(kFlushSize);  // a page grows its buffer no more
-  if (encoder_ == nullptr) encoder_ = &RunEncoder();
+  s.pending.clear();
+  s.pending.reserve(kFlushSize);  // a page grows its buffer no more
+  if (s.encoder == nullptr) s.encoder = &RunEncoder();
   // The system would take the name only up to the NUL: another file.
   if (path.find('\0') != std::string::npos) throw SystemFailure(EINVAL);
 
@@ -131,18 +150,18 @@ void PageFile::Open(const std::string& path) {
       throw Failure(FailureNumber::PathFileAccess,
                     "ファイルにアクセスできません (書き込みが禁止されたファイルです)。");
     }
-    mode_ = target.status.st_mode & kPermissionBits;
+    s.mode = target.status.st_mode & kPermissionBits;
   } else {
-    mode_ = 0666 & ~CurrentUmask();
+    s.mode = 0666 & ~CurrentUmask();
   }
-  target_ = target.path;
+  s.target = target.path;
 
   // An anonymous file leaves nothing behind if the program is killed.
-  fd_ = system_.Open(FolderOf(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-  if (fd_ >= 0) {
+  s.fd = s.system.Open(FolderOf(s.target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (s.fd >= 0) {
     // Without /proc it could never be named.
-    if (::access(ProcPath(fd_).c_str(), F_OK) == 0) {
-      anonymous_ = true;
+    if (::access(ProcPath(s.fd).c_str(), F_OK) == 0) {
+      s.anonymous = true;
       return;
     }
     Discard();
@@ -150,72 +169,76 @@ void PageFile::Open(const std::string& path) {
     throw SystemFailure(errno);
   }
 
-  std::string temp = Beside(target_, ".voskel-XXXXXX");
-  fd_ = system_.Mkostemp(temp.data(), O_CLOEXEC);
-  if (fd_ < 0) throw SystemFailure(errno);
-  tempPath_ = std::move(temp);
+  std::string temp = Beside(s.target, ".voskel-XXXXXX");
+  s.fd = s.system.Mkostemp(temp.data(), O_CLOEXEC);
+  if (s.fd < 0) throw SystemFailure(errno);
+  s.tempPath = std::move(temp);
 }
 
 void PageFile::WriteLine(std::string_view utf8Line) {
-  if (fd_ < 0) throw std::logic_error("PageFile::WriteLine without Open");
-  encoder_->EncodeAppend(utf8Line, pending_);
-  pending_ += "\r\n";
-  if (pending_.size() >= kFlushSize) Flush();
+  State& s = *state_;
+  if (s.fd < 0) throw std::logic_error("PageFile::WriteLine without Open");
+  s.encoder->EncodeAppend(utf8Line, s.pending);
+  s.pending += "\r\n";
+  if (s.pending.size() >= kFlushSize) Flush();
 }
 
 // A fixed block is converted by the first page written in a run.
 void PageFile::WriteLines(const FixedLines& block) {
-  if (fd_ < 0) throw std::logic_error("PageFile::WriteLines without Open");
-  pending_ += block.ConvertedOnce([this](std::string_view line, std::string& out) {
-    encoder_->EncodeAppend(line, out);
+  State& s = *state_;
+  if (s.fd < 0) throw std::logic_error("PageFile::WriteLines without Open");
+  s.pending += block.ConvertedOnce([&s](std::string_view line, std::string& out) {
+    s.encoder->EncodeAppend(line, out);
     out += "\r\n";
   });
-  if (pending_.size() >= kFlushSize) Flush();
+  if (s.pending.size() >= kFlushSize) Flush();
 }
 
 void PageFile::Close() {
-  if (fd_ < 0) throw std::logic_error("PageFile::Close without Open");
+  State& s = *state_;
+  if (s.fd < 0) throw std::logic_error("PageFile::Close without Open");
   Flush();
   // Only the file system can refuse bits on a file just made (FAT takes
   // only some modes): it keeps its own then, as for any new file there.
-  if (system_.Fchmod(fd_, mode_) != 0 && errno != EPERM && errno != EOPNOTSUPP) Fail(errno);
+  if (s.system.Fchmod(s.fd, s.mode) != 0 && errno != EPERM && errno != EOPNOTSUPP) Fail(errno);
   int synced = 0;
-  do synced = system_.Fsync(fd_);
+  do synced = s.system.Fsync(s.fd);
   while (synced != 0 && errno == EINTR);
   // A file system that cannot sync files (EINVAL) keeps the page as well as
   // it can; that is no reason to keep the earlier one.
   if (synced != 0 && errno != EINVAL) Fail(errno);
-  if (anonymous_) Name();
-  const int fd = fd_;
-  fd_ = -1;
+  if (s.anonymous) Name();
+  const int fd = s.fd;
+  s.fd = -1;
   // Linux closes the file even when close is interrupted, and the data are
   // already synced.
-  if (system_.Close(fd) != 0 && errno != EINTR) Fail(errno);
-  if (system_.Rename(tempPath_.c_str(), target_.c_str()) != 0) Fail(errno);
-  tempPath_.clear();
+  if (s.system.Close(fd) != 0 && errno != EINTR) Fail(errno);
+  if (s.system.Rename(s.tempPath.c_str(), s.target.c_str()) != 0) Fail(errno);
+  s.tempPath.clear();
 
   // The rename itself is durable only once the folder is. A folder that
   // can be written but not read cannot be opened for that; the page is in
   // place all the same.
-  const int folder = system_.Open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  const int folder = s.system.Open(FolderOf(s.target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (folder < 0) {
     if (errno == EACCES || errno == EPERM) return;
     throw UnconfirmedWrite(SystemFailure(errno));
   }
-  do synced = system_.Fsync(folder);
+  do synced = s.system.Fsync(folder);
   while (synced != 0 && errno == EINTR);
   const int error = errno;
-  system_.Close(folder);
+  s.system.Close(folder);
   // Some file systems cannot sync a folder (EINVAL); the page is in place.
   if (synced != 0 && error != EINVAL) throw UnconfirmedWrite(SystemFailure(error));
 }
 
 void PageFile::Name() {
-  const std::string from = ProcPath(fd_);
+  State& s = *state_;
+  const std::string from = ProcPath(s.fd);
   for (int attempt = 1;; ++attempt) {
-    std::string name = Beside(target_, HiddenName());
-    if (system_.Linkat(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-      tempPath_ = std::move(name);
+    std::string name = Beside(s.target, HiddenName());
+    if (s.system.Linkat(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      s.tempPath = std::move(name);
       return;
     }
     if (errno != EEXIST || attempt == kNameAttempts) Fail(errno);
@@ -223,10 +246,11 @@ void PageFile::Name() {
 }
 
 void PageFile::Flush() {
-  const char* data = pending_.data();
-  std::size_t left = pending_.size();
+  State& s = *state_;
+  const char* data = s.pending.data();
+  std::size_t left = s.pending.size();
   while (left > 0) {
-    const ssize_t written = system_.Write(fd_, data, left);
+    const ssize_t written = s.system.Write(s.fd, data, left);
     if (written < 0) {
       if (errno == EINTR) continue;
       Fail(errno);
@@ -235,7 +259,7 @@ void PageFile::Flush() {
     data += written;
     left -= static_cast<std::size_t>(written);
   }
-  pending_.clear();
+  s.pending.clear();
 }
 
 void PageFile::Fail(int errorNumber) {
@@ -244,14 +268,15 @@ void PageFile::Fail(int errorNumber) {
 }
 
 void PageFile::Discard() noexcept {
-  if (fd_ >= 0) {
-    system_.Close(fd_);
-    fd_ = -1;
+  State& s = *state_;
+  if (s.fd >= 0) {
+    s.system.Close(s.fd);
+    s.fd = -1;
   }
-  anonymous_ = false;
-  if (!tempPath_.empty()) {
-    system_.Unlink(tempPath_.c_str());
-    tempPath_.clear();
+  s.anonymous = false;
+  if (!s.tempPath.empty()) {
+    s.system.Unlink(s.tempPath.c_str());
+    s.tempPath.clear();
   }
 }
 
