@@ -17,11 +17,19 @@ inline double ThreadCpuMicroseconds() {
   return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
+// Wall-clock time in µs: for work that waits on the hardware (fsync), where
+// the waiting is the cost.
+inline double WallMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 template <typename Work>
-double CpuMicrosecondsOf(Work& work) {
-  const double start = ThreadCpuMicroseconds();
+double CpuMicrosecondsOf(Work& work, double (*clock)() = ThreadCpuMicroseconds) {
+  const double start = clock();
   work();
-  return ThreadCpuMicroseconds() - start;
+  return clock() - start;
 }
 
 inline double Median(std::vector<double> values) {
@@ -44,11 +52,11 @@ inline void Report(benchmark::State& state, const std::string& floorName, double
 }
 
 // Times voskel's code and the floor back to back in every iteration, taking
-// turns at going first, in CPU time of this thread, and reports the median
-// of the per-iteration ratios.
+// turns at going first, in CPU time of this thread (or by the clock given),
+// and reports the median of the per-iteration ratios.
 template <typename Measured, typename Floor>
 void RunPaired(benchmark::State& state, const std::string& floorName, double goal, Measured measured,
-               Floor floor) {
+               Floor floor, double (*clock)() = ThreadCpuMicroseconds) {
   std::vector<double> measuredTimes;
   std::vector<double> floorTimes;
   std::vector<double> ratios;
@@ -57,11 +65,11 @@ void RunPaired(benchmark::State& state, const std::string& floorName, double goa
     double measuredTime = 0;
     double floorTime = 0;
     if (measuredFirst) {
-      measuredTime = CpuMicrosecondsOf(measured);
-      floorTime = CpuMicrosecondsOf(floor);
+      measuredTime = CpuMicrosecondsOf(measured, clock);
+      floorTime = CpuMicrosecondsOf(floor, clock);
     } else {
-      floorTime = CpuMicrosecondsOf(floor);
-      measuredTime = CpuMicrosecondsOf(measured);
+      floorTime = CpuMicrosecondsOf(floor, clock);
+      measuredTime = CpuMicrosecondsOf(measured, clock);
     }
     measuredFirst = !measuredFirst;
     measuredTimes.push_back(measuredTime);

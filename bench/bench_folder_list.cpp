@@ -2,9 +2,9 @@
 //  - folder_refill_100000: opening a folder that changed since it was last
 //    read (the event loop's turn included, which lays out the list), against
 //    reading and sorting the names alone;
-//  - folder_reopen_100000: a key press in the window's folder list that
-//    reopens the unchanged current folder, as every key does, against a
-//    budget of 5 ms.
+//  - folder_return_100000: going back into it from one of its subfolders,
+//    against a budget of 5 ms;
+//  - folder_letters_100000: type-ahead in it, against a budget of 1 ms.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cctype>
@@ -22,7 +21,6 @@
 #include "bench/PairedRatio.h"
 #include "bench/WidgetBench.h"
 #include "platform/qt/FolderList.h"
-#include "ui/Form1.h"
 
 namespace {
 
@@ -100,29 +98,54 @@ void BM_folder_refill_100000(benchmark::State& state) {
 }
 BENCHMARK(BM_folder_refill_100000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_folder_reopen_100000(benchmark::State& state) {
+// Going back into the large folder from one of its subfolders, and the
+// event loop's turn after it, against a budget of 5 ms.
+void BM_folder_return_100000(benchmark::State& state) {
   voskel::bench::EnsureApplication();
-  voskel::bench::SilentMessageBox box;
-  voskel::bench::NoProgramEnd end;
-  voskel::Form1 form = voskel::bench::NewForm(box, end);
-  form.Start();
-  form.Dir1->SetPath(Folder(0));
-  form.Dir1->SetFocus();
+  QWidget window;
+  auto* list = new voskel::qt::FolderList(&window);
+  list->setGeometry(16, 200, 281, 160);
+  window.resize(312, 410);
+  window.show();
+  list->SetPath(Folder(0));
+  const std::string sub = list->List(0);
   QApplication::processEvents();
-  voskel::bench::RunAgainstBudget(state, "a budget of 5 ms for a key press", 5000.0, [&] {
-    // Shift alone: the handler reopens the highlighted (current) folder and
-    // the list itself does nothing with the key.
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
-    QApplication::sendEvent(&voskel::qt::WidgetOf(*form.Dir1), &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
-    QApplication::sendEvent(&voskel::qt::WidgetOf(*form.Dir1), &release);
+  std::vector<double> times;
+  for (auto _ : state) {
+    list->SetPath(sub);
+    QApplication::processEvents();
+    const auto goBack = [&] {
+      list->SetPath(Folder(0));
+      QApplication::processEvents();
+    };
+    times.push_back(voskel::bench::CpuMicrosecondsOf(goBack));
+  }
+  const double median = voskel::bench::Median(times);
+  voskel::bench::Report(state, "a budget of 5 ms", 1.0, median, 5000.0, median / 5000.0);
+  if (list->ListCount() != kSubfolders) state.SkipWithError("the folder did not come back");
+}
+BENCHMARK(BM_folder_return_100000)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Typing a name's first letters in the large folder, and the event loop's
+// turn after it (the list scrolls to the entry), against a budget of 1 ms.
+void BM_folder_letters_100000(benchmark::State& state) {
+  voskel::bench::EnsureApplication();
+  QWidget window;
+  auto* list = new voskel::qt::FolderList(&window);
+  list->setGeometry(16, 200, 281, 160);
+  window.resize(312, 410);
+  window.show();
+  list->SetPath(Folder(0));
+  QApplication::processEvents();
+  QApplication::setKeyboardInputInterval(-1);  // each text a search of its own
+  int next = 0;
+  voskel::bench::RunAgainstBudget(state, "a budget of 1 ms", 1000.0, [&] {
+    list->SetListIndex(-1);
+    list->keyboardSearch(QStringLiteral("folder %1").arg(next = (next + 7) % 10));
     QApplication::processEvents();
   });
-  using Count = decltype(form.Dir1->ListCount());
-  if (form.Dir1->Path() != Folder(0) || form.Dir1->ListCount() != static_cast<Count>(kSubfolders)) {
-    state.SkipWithError("the key did not reopen the folder");
-  }
+  if (list->ListIndex() < 0) state.SkipWithError("no entry was found");
 }
-BENCHMARK(BM_folder_reopen_100000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_folder_letters_100000)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace

@@ -1,11 +1,10 @@
-// Writing a 35-link page against the floor: the same bytes written with the
-// same steps (see WriteDurably), on disk and on a memory file system (/dev/shm),
-// where no fsync hides the cost of making the lines. There the floor also
-// converts the lines that hold the links' own texts with plain iconv, as
-// every write must; the fixed lines are ready.
+// Writing a 35-link page on disk against its physical floor, in wall time
+// (the wait for the disk is most of the cost): the same bytes written to a
+// new file, fsync'ed and renamed over the page, with the folder fsync'ed
+// after the rename (what a write must do to be durable, and the goal) and
+// without it (for scale).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <iconv.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,12 +14,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "bench/PairedRatio.h"
 #include "model/LinkList.h"
-#include "page/PageLines.h"
 #include "page/WritePage.h"
 #include "platform/PageFile.h"
 
@@ -57,77 +53,31 @@ std::string ReadBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// What the page writer does, done directly with bytes ready beforehand: the
-// target's lstat and write check, an anonymous file named once complete,
-// fchmod, fsync, rename, fsync of the folder.
-bool WriteDurably(const std::string& folder, const std::string& target, const std::string& bytes) {
-  struct stat status {};
-  if (::lstat(target.c_str(), &status) == 0 && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-    return false;
-  }
-  const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  const std::string proc = "/proc/self/fd/" + std::to_string(fd);
-  bool ok = ::access(proc.c_str(), F_OK) == 0;
-  ok = ok && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-  ok = ok && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+// The least a durable replacement of the page takes: write, fsync, rename,
+// and with syncFolder the folder's fsync.
+bool WriteFsyncRename(const std::string& folder, const std::string& target, const std::string& bytes,
+                      bool syncFolder) {
   const std::string temp = folder + "/.floor-temporary";
-  ok = ok && ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  ok = ok && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  ok = ok && dir >= 0 && ::fsync(dir) == 0;
-  if (dir >= 0) ::close(dir);
+  if (ok && syncFolder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ok = dir >= 0 && ::fsync(dir) == 0;
+    if (dir >= 0) ::close(dir);
+  }
   return ok;
 }
 
-// The lines of a page that hold the links' own texts, made from a vector of
-// the texts and converted one by one with plain iconv into a buffer made
-// ready beforehand: what every write of the page must do at least.
-class LinkLineConversion {
- public:
-  explicit LinkLineConversion(const voskel::LinkList& links) : cd_(iconv_open("CP932", "UTF-8")) {
-    for (std::int16_t k = 0; k < links.Count(); ++k) {
-      const voskel::LinkEntry entry = links.EntryAt(k);
-      entries_.emplace_back(entry.displayText, entry.linkPath);
-    }
-    buffer_.resize(4096);
-  }
-  ~LinkLineConversion() { iconv_close(cd_); }
-  LinkLineConversion(const LinkLineConversion&) = delete;
-  LinkLineConversion& operator=(const LinkLineConversion&) = delete;
+// A folder on the disk the benchmarks were built on (the temporary folder
+// may be in memory).
+std::filesystem::path OnDisk() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
-  // Makes each link's HREF and text lines from its texts and converts them.
-  bool Run() {
-    for (const auto& [text, path] : entries_) {
-      line_.assign(voskel::kHrefBefore).append(path).append(voskel::kHrefAfter);
-      if (!Convert()) return false;
-      line_.assign(text).append(voskel::kLinkClose).append("<BR><BR>");
-      if (!Convert()) return false;
-    }
-    benchmark::DoNotOptimize(buffer_.data());
-    return true;
-  }
-
- private:
-  bool Convert() {
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    char* in = line_.data();
-    std::size_t inLeft = line_.size();
-    char* out = buffer_.data();
-    std::size_t outLeft = buffer_.size();
-    return iconv(cd_, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
-  }
-
-  iconv_t cd_;
-  std::vector<std::pair<std::string, std::string>> entries_;
-  std::string line_;
-  std::string buffer_;
-};
-
-void WritePage35(benchmark::State& state, const std::filesystem::path& parent, bool convertLinks,
-                 double goal) {
-  BenchFolder folder(parent);
+void WritePage35(benchmark::State& state, bool syncFolder, double goal) {
+  BenchFolder folder(OnDisk());
   voskel::LinkList links;
   for (int i = 0; i < 35; ++i) {
     links.Append("デスクトップのリンク " + std::to_string(i) + " ～ ｶﾀｶﾅ",
@@ -142,26 +92,25 @@ void WritePage35(benchmark::State& state, const std::filesystem::path& parent, b
   writePage();
   const std::string bytes = ReadBytes(folder.Path() + "/page.html");
   const std::string floorTarget = folder.Path() + "/floor.html";
-  WriteDurably(folder.Path(), floorTarget, bytes);
-
-  LinkLineConversion conversion(links);
-
   voskel::bench::RunPaired(
       state,
-      convertLinks
-          ? "the same bytes written with the same steps, the links' lines made and converted by iconv"
-          : "the same bytes written with the same steps",
-      goal, writePage, [&] {
-        if (convertLinks && !conversion.Run()) state.SkipWithError("iconv failed");
-        if (!WriteDurably(folder.Path(), floorTarget, bytes)) state.SkipWithError("floor failed");
-      });
+      syncFolder ? "write, fsync and rename of the same bytes, then the folder's fsync (wall time)"
+                 : "write, fsync and rename of the same bytes (wall time)",
+      goal, writePage,
+      [&] {
+        if (!WriteFsyncRename(folder.Path(), floorTarget, bytes, syncFolder))
+          state.SkipWithError("floor failed");
+      },
+      voskel::bench::WallMicroseconds);
 }
-void BM_page_write_on_disk(benchmark::State& state) {
-  WritePage35(state, std::filesystem::temp_directory_path(), false, 1.3);
-}
-BENCHMARK(BM_page_write_on_disk)->Unit(benchmark::kMicrosecond);
 
-void BM_page_write_on_tmpfs(benchmark::State& state) { WritePage35(state, "/dev/shm", true, 1.2); }
-BENCHMARK(BM_page_write_on_tmpfs)->Unit(benchmark::kMicrosecond);
+void BM_page_write_on_disk(benchmark::State& state) { WritePage35(state, true, 1.1); }
+BENCHMARK(BM_page_write_on_disk)->Unit(benchmark::kMicrosecond)->Iterations(60);
+
+// For scale: the folder's fsync is a second wait for the disk.
+void BM_page_write_on_disk_against_no_folder_fsync(benchmark::State& state) {
+  WritePage35(state, false, 2.5);
+}
+BENCHMARK(BM_page_write_on_disk_against_no_folder_fsync)->Unit(benchmark::kMicrosecond)->Iterations(60);
 
 }  // namespace

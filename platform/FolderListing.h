@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace voskel {
@@ -20,15 +22,24 @@ class FolderListing {
   // not plain ASCII (plain ASCII is lowered here).
   using CaseFold = std::string (*)(std::string_view name);
 
-  // Opens folder and reads its subfolders, unless known is a listing of
-  // the same folder, not modified since it was read: known itself comes
-  // back then. Null when the folder cannot be opened or read.
-  static std::shared_ptr<const FolderListing> Read(const std::string& folder,
-                                                   const std::shared_ptr<const FolderListing>& known,
-                                                   CaseFold fold);
+  // Opens folder and reads its subfolders, unless one of known is a listing
+  // of the same folder, not modified since it was read: that one comes back
+  // then. Null when the folder cannot be opened or read.
+  static std::shared_ptr<const FolderListing> Read(
+      const std::string& folder, std::span<const std::shared_ptr<const FolderListing>> known, CaseFold fold);
 
   std::size_t Count() const { return entries_.size(); }
   std::string_view Name(std::size_t i) const { return NameOf(entries_[i]); }
+  // The names that start with prefix, case ignored, as the range of their
+  // indexes [first, last); empty (first == last) when there is none.
+  std::pair<std::size_t, std::size_t> WithPrefix(std::string_view prefix, CaseFold fold) const;
+
+  // Whether other lists the same folder, as read then or at another time.
+  bool SameFolder(const FolderListing& other) const {
+    return stamp_.device == other.stamp_.device && stamp_.inode == other.stamp_.inode;
+  }
+  // The memory the listing holds.
+  std::size_t Bytes() const { return sizeof *this + chars_.capacity() + entries_.capacity() * sizeof(Entry); }
 
   // A folder as the system knows it: which one, and when it last changed.
   struct Stamp {

@@ -23,8 +23,9 @@ for bench in "$BUILD"/bench/bench_*; do
   found=1
   name=$(basename "$bench")
   echo "== $name"
-  if [ "$name" = bench_startup ]; then
-    "$bench" >"$work/out" || failed=1
+  if [ "$name" = bench_x11 ]; then
+    # The real program against the floor program, on an X server of its own.
+    "$bench" "$BUILD/ui/voskel" "$BUILD/bench/floor_window" >"$work/out" || failed=1
   else
     "$bench" "$@" >"$work/out" || failed=1
   fi

@@ -4,6 +4,7 @@
 
 #include "import/ReadLinksFile.h"
 #include "platform/Failure.h"
+#include "platform/ReturnFreedMemory.h"
 #include "ui/Form1.h"
 #include "ui/NothingBrought.h"
 
@@ -19,6 +20,8 @@ void Form1::ImportFiles(const std::vector<std::string>& paths) {
     }
     if (!nothing.empty()) messages_.Show(NothingBroughtMessage(nothing), MessageStyle::OkOnly, "");
   });
+  // A large file's parse leaves many megabytes free but resident.
+  ReturnFreedMemory();
 }
 
 std::optional<std::string> Form1::ImportFile(const std::string& path) {

@@ -26,21 +26,23 @@ FolderListing::Stamp StampOf(const struct stat& status) {
           static_cast<std::int64_t>(status.st_mtim.tv_nsec)};
 }
 
-}  // namespace
-
 // Appends the key that orders name without regard to case. Most names are
 // ASCII and need no trip through the case folding.
-void FolderListing::AppendKey(std::string_view name, CaseFold fold) {
-  const std::size_t start = chars_.size();
+void AppendFoldedKey(std::string_view name, FolderListing::CaseFold fold, std::string& out) {
+  const std::size_t start = out.size();
   for (const char c : name) {
     if (static_cast<unsigned char>(c) >= 0x80) {
-      chars_.resize(start);
-      chars_ += fold(name);
+      out.resize(start);
+      out += fold(name);
       return;
     }
-    chars_ += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
   }
 }
+
+}  // namespace
+
+void FolderListing::AppendKey(std::string_view name, CaseFold fold) { AppendFoldedKey(name, fold, chars_); }
 
 void FolderListing::Sort() {
   std::sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) {
@@ -49,14 +51,15 @@ void FolderListing::Sort() {
   });
 }
 
-std::shared_ptr<const FolderListing> FolderListing::Read(const std::string& folder,
-                                                         const std::shared_ptr<const FolderListing>& known,
-                                                         CaseFold fold) {
+std::shared_ptr<const FolderListing> FolderListing::Read(
+    const std::string& folder, std::span<const std::shared_ptr<const FolderListing>> known, CaseFold fold) {
   FileDescriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   struct stat status {};
   if (opened.Get() < 0 || fstat(opened.Get(), &status) != 0) return nullptr;
   const Stamp stamp = StampOf(status);
-  if (known && known->stamp_ == stamp) return known;
+  for (const std::shared_ptr<const FolderListing>& listing : known) {
+    if (listing && listing->stamp_ == stamp) return listing;
+  }
 
   DIR* dir = fdopendir(opened.Get());
   if (dir == nullptr) return nullptr;
@@ -76,6 +79,18 @@ std::shared_ptr<const FolderListing> FolderListing::Read(const std::string& fold
   closedir(dir);
   listing->Sort();
   return listing;
+}
+
+// The keys are sorted, so the names that start with the folded prefix are
+// the run of keys from the first one not below it.
+std::pair<std::size_t, std::size_t> FolderListing::WithPrefix(std::string_view prefix, CaseFold fold) const {
+  std::string key;
+  AppendFoldedKey(prefix, fold, key);
+  const auto first = std::ranges::partition_point(entries_, [&](const Entry& e) { return KeyOf(e) < key; });
+  const auto last =
+      std::partition_point(first, entries_.end(), [&](const Entry& e) { return KeyOf(e).starts_with(key); });
+  return {static_cast<std::size_t>(first - entries_.begin()),
+          static_cast<std::size_t>(last - entries_.begin())};
 }
 
 }  // namespace voskel

@@ -1,6 +1,7 @@
 #include "platform/qt/FolderList.h"
 
 #include <QAbstractListModel>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
@@ -35,10 +36,17 @@ class FolderDelegate final : public QStyledItemDelegate {
  public:
   // currentRow is the list's row of its current folder, read at each paint.
   FolderDelegate(QWidget* list, const int& currentRow)
-      : QStyledItemDelegate(list),
-        openIcon_(OpenFolderIcon()),
-        closedIcon_(ClosedFolderIcon()),
-        currentRow_(currentRow) {}
+      : QStyledItemDelegate(list), currentRow_(currentRow) {}
+
+  // The icons are made when first painted rather than while the window is
+  // built (measuring a row needs no icon).
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (openIcon_.isNull()) {
+      openIcon_ = OpenFolderIcon();
+      closedIcon_ = ClosedFolderIcon();
+    }
+    QStyledItemDelegate::paint(painter, option, index);
+  }
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -61,8 +69,8 @@ class FolderDelegate final : public QStyledItemDelegate {
   // Subfolders sit one level below the current folder.
   int Indent(int row) const { return std::min(row, currentRow_ + 1) * kIndentPerLevel; }
 
-  QIcon openIcon_;
-  QIcon closedIcon_;
+  mutable QIcon openIcon_;
+  mutable QIcon closedIcon_;
   const int& currentRow_;
 };
 
@@ -134,8 +142,9 @@ void FolderList::SetPath(const std::string& folder) {
   std::ranges::reverse(chain);
   const std::string path = chain.back();
   const std::shared_ptr<const FolderListing> shown = entries_->Listing();
-  std::shared_ptr<const FolderListing> listing = FolderListing::Read(path, shown, CaseFolded);
+  std::shared_ptr<const FolderListing> listing = FolderListing::Read(path, recent_.Listings(), CaseFolded);
   if (!listing) throw PathNotFound(folder);
+  recent_.Keep(listing);
   if (listing == shown && path == Path()) {  // the folder shown, as it was: nothing to refill
     Highlight(currentRow_);
     return;
@@ -203,6 +212,55 @@ void FolderList::mouseDoubleClickEvent(QMouseEvent* event) {
   } catch (const Failure&) {
     // With no handler there is nobody to report to; the list stays as it was.
   }
+}
+
+// As QAbstractItemView's: keys typed within the keyboard input interval
+// add to the text sought; a new text, or one letter typed again and again,
+// is sought from the entry after the highlighted one; the search wraps round
+// to the first entry.
+void FolderList::keyboardSearch(const QString& search) {
+  const int rows = RowCount();
+  if (rows == 0) return;
+  const QModelIndex current = currentIndex();
+  const bool continued = typedAt_.isValid() && typedAt_.restart() <= QApplication::keyboardInputInterval();
+  if (!typedAt_.isValid()) typedAt_.start();
+  bool skipRow = false;
+  if (search.isEmpty() || !continued) {
+    typed_ = search;
+    skipRow = current.isValid();
+  } else {
+    typed_ += search;
+  }
+  const bool sameKey = typed_.size() > 1 && typed_.count(typed_.back()) == typed_.size();
+  if (sameKey) skipRow = true;
+  int start = current.isValid() ? current.row() : 0;
+  if (skipRow) start = start < rows - 1 ? start + 1 : 0;
+  const int row = FirstRowStartingWith(typed_, start);
+  if (row >= 0) setCurrentIndex(IndexOfRow(row));
+}
+
+int FolderList::FirstRowStartingWith(const QString& text, int start) const {
+  const std::vector<std::string>& chain = entries_->Chain();
+  const auto chainRows = static_cast<int>(chain.size());
+  const auto chainRowStarts = [&](int row) {
+    return entries_->data(IndexOfRow(row), Qt::DisplayRole).toString().startsWith(text, Qt::CaseInsensitive);
+  };
+  // The subfolders that match are one run of the sorted names.
+  int first = -1;
+  int last = -1;
+  if (const std::shared_ptr<const FolderListing>& listing = entries_->Listing()) {
+    const auto [from, to] = listing->WithPrefix(FromQt(text), CaseFolded);
+    first = chainRows + static_cast<int>(from);
+    last = chainRows + static_cast<int>(to);
+  }
+  const auto firstFrom = [&](int from) {
+    for (int row = from; row < chainRows; ++row)
+      if (chainRowStarts(row)) return row;
+    const int row = std::max(from, first);
+    return row < last ? row : -1;
+  };
+  const int found = firstFrom(start);
+  return found >= 0 ? found : firstFrom(0);
 }
 
 QItemSelectionModel::SelectionFlags FolderList::selectionCommand(const QModelIndex& index,

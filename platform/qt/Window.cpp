@@ -30,7 +30,7 @@ namespace voskel::qt {
 Window::Window(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
-  setWindowIcon(WindowIcon());
+  SetWindowIconWhenPainted(*this);
 }
 
 void Window::SetCaption(const std::string& caption) { setWindowTitle(ToQt(caption)); }

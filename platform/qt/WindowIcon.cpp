@@ -1,11 +1,13 @@
 #include "platform/qt/WindowIcon.h"
 
 #include <QDirIterator>
+#include <QEvent>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -58,7 +60,30 @@ class RenderingsEngine final : public QIconEngine {
   std::vector<Rendering> renderings_;
 };
 
+// Gives the window its icon after its first paint, then goes.
+class IconAfterPaint final : public QObject {
+ public:
+  explicit IconAfterPaint(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::Paint) {
+      window_.removeEventFilter(this);
+      // After the paint has reached the screen, not inside it.
+      QTimer::singleShot(0, &window_, [window = &window_] { window->setWindowIcon(WindowIcon()); });
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
 }  // namespace
+
+void SetWindowIconWhenPainted(QWidget& window) { new IconAfterPaint(window); }
 
 QIcon WindowIcon() {
   // Each rendering lies under a folder named by its size: NxN/apps/file.

@@ -1,6 +1,7 @@
 // voskel's own icon, compiled into the program and worn by the window.
 #include <QtTest>
 
+#include "platform/qt/Window.h"
 #include "tests/support/QtTestMain.h"
 #include "tests/ui/FormFixture.h"
 
@@ -20,14 +21,23 @@ class WindowIconTest : public QObject {
   void isTheDarkCyanPageAtEachSize() {
     QFETCH(int, size);
     FormFixture f;
+    QTRY_VERIFY(f.Window()->windowIcon().availableSizes().contains(QSize(size, size)));  // once painted
     const QIcon icon = f.Window()->windowIcon();
-    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
     const QImage image = icon.pixmap(QSize(size, size)).toImage();
     QCOMPARE(image.size(), QSize(size, size));
     // The page left of its lines (26, 84 of the 128 drawing units); around
     // the page, nothing.
     QCOMPARE(image.pixelColor(size * 26 / 128, size * 84 / 128), QColor(0x00, 0x80, 0x80));
     QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+  }
+
+  // The icon is decoded only once the window has been painted, not while
+  // it is built.
+  void comesAfterTheFirstPaint() {
+    voskel::qt::Window window;
+    QVERIFY(window.windowIcon().availableSizes().isEmpty());
+    window.show();
+    QTRY_VERIFY(window.windowIcon().availableSizes().contains(QSize(256, 256)));
   }
 };
 

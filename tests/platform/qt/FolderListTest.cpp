@@ -6,7 +6,9 @@
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
+#include <QListView>
 #include <QScopeGuard>
+#include <QStringListModel>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -61,11 +63,13 @@ struct Snapshot {
   friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 
-Snapshot Take(const FolderList& list) {
-  Snapshot snapshot{{}, list.Path(), list.ListIndex()};
-  for (int row = 0; row < RowCount(list); ++row) snapshot.shown << RowText(list, row);
-  return snapshot;
+QStringList RowTextsOf(const FolderList& list) {
+  QStringList texts;
+  for (int row = 0; row < RowCount(list); ++row) texts << RowText(list, row);
+  return texts;
 }
+
+Snapshot Take(const FolderList& list) { return {RowTextsOf(list), list.Path(), list.ListIndex()}; }
 
 // The list shows the root, each folder down to current, current itself
 // (highlighted) and then the given subfolders, each by its name alone.
@@ -203,23 +207,39 @@ class FolderListTest : public QObject {
     CheckEntries(list, tree.At("link"), {"One", "Two"});
   }
 
-  // Opening the folder shown again reads it again only when it may have
-  // changed: another modification time or another folder in its place.
+  // Opening the folder shown again, or going back into one of the folders
+  // visited last, reads it again only when it may have changed: another
+  // modification time or another folder in its place. Beyond the folders
+  // kept, it is read again.
   void reopeningReadsAgainOnlyAChangedFolder_data() {
     QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("away");  // other folders opened in between
     QTest::addColumn<bool>("readAgain");
-    QTest::newRow("a subfolder added") << QStringLiteral("add") << true;
-    QTest::newRow("another folder in its place, same time") << QStringLiteral("replace") << true;
-    QTest::newRow("a subfolder added, the time put back") << QStringLiteral("add, time back") << false;
+    const int beyond = static_cast<int>(voskel::RecentListings::kFolders);
+    QTest::newRow("a subfolder added") << QStringLiteral("add") << 0 << true;
+    QTest::newRow("another folder in its place, same time") << QStringLiteral("replace") << 0 << true;
+    QTest::newRow("a subfolder added, the time put back") << QStringLiteral("add, time back") << 0 << false;
+    QTest::newRow("back from another folder, added") << QStringLiteral("add") << 1 << true;
+    QTest::newRow("back from another folder, replaced") << QStringLiteral("replace") << 1 << true;
+    QTest::newRow("back from another folder, time put back")
+        << QStringLiteral("add, time back") << 1 << false;
+    QTest::newRow("back from more folders than are kept")
+        << QStringLiteral("add, time back") << beyond << true;
   }
 
   void reopeningReadsAgainOnlyAChangedFolder() {
     QFETCH(QString, change);
+    QFETCH(int, away);
     QFETCH(bool, readAgain);
     Tree tree;
     const std::string folder = tree.At("Alpha");
     FolderList list;
     list.SetPath(folder);
+    for (int i = 0; i < away; ++i) {
+      const std::string other = tree.At("Away" + std::to_string(i));
+      fs::create_directory(other);
+      list.SetPath(other);
+    }
     struct stat before {};
     QCOMPARE(stat(folder.c_str(), &before), 0);
     const timespec times[2] = {before.st_atim, before.st_mtim};
@@ -234,7 +254,7 @@ class FolderListTest : public QObject {
       if (change == QStringLiteral("add, time back"))
         QCOMPARE(utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
     }
-    list.SetListIndex(0);
+    if (away == 0) list.SetListIndex(0);
     list.SetPath(folder);
 
     const std::vector<std::string> asRead{"One", "Two"};
@@ -242,6 +262,48 @@ class FolderListTest : public QObject {
                                                  ? std::vector<std::string>{"Three"}
                                                  : std::vector<std::string>{"One", "Three", "Two"};
     CheckEntries(list, folder, readAgain ? changed : asRead);
+  }
+
+  // Typing highlights the entry a plain list view with the same rows would:
+  // letters typed together, one letter again and again, the search wrapping
+  // round, the folders above included, and nothing found changing nothing.
+  void typingHighlightsAsAListViewDoes_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("from");  // the entry highlighted first; "" the current folder
+    QTest::addColumn<bool>("pauses");   // a pause longer than the keyboard input interval after each key
+    QTest::newRow("one letter") << QStringLiteral("b") << QString() << false;
+    QTest::newRow("letters together, case ignored") << QStringLiteral("AL") << QString() << false;
+    QTest::newRow("one letter again and again") << QStringLiteral("bbbb") << QString() << false;
+    QTest::newRow("each letter alone after a pause") << QStringLiteral("bag") << QString() << true;
+    QTest::newRow("wrapping round") << QStringLiteral("a") << QStringLiteral("Gamma") << false;
+    QTest::newRow("from the entry itself onward") << QStringLiteral("ga") << QStringLiteral("Beta") << false;
+    QTest::newRow("a folder above") << QStringLiteral("/") << QString() << false;
+    QTest::newRow("nothing found") << QStringLiteral("zq") << QStringLiteral("Beta") << false;
+  }
+
+  void typingHighlightsAsAListViewDoes() {
+    QFETCH(QString, typed);
+    QFETCH(QString, from);
+    QFETCH(bool, pauses);
+    Tree tree;
+    FolderList list;
+    list.SetPath(tree.root);
+    if (!from.isEmpty())
+      list.SetListIndex(static_cast<int>(RowTextsOf(list).indexOf(from)) - CurrentRow(list) - 1);
+    QStringListModel rows(RowTextsOf(list));
+    QListView plain;
+    plain.setModel(&rows);
+    plain.setCurrentIndex(rows.index(CurrentRow(list)));
+    // Every key after a pause, or every key soon after the one before however slow the machine.
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(pauses ? -1 : 3600 * 1000);
+
+    for (const QChar c : typed) {
+      QTest::keyClicks(&list, QString(c));
+      QTest::keyClicks(&plain, QString(c));
+      QCOMPARE(CurrentRow(list), CurrentRow(plain));
+    }
+    QApplication::setKeyboardInputInterval(interval);
   }
 
   void listIndexOutsideTheEntriesIsRejected() {

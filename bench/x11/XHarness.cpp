@@ -1,0 +1,669 @@
+// Measures voskel as a user meets it: the real program on a real X server
+// (Xvfb, with openbox managing the windows), driven by XTest key presses and
+// mouse clicks, timed from the input to the last repaint that XDamage
+// reports, and costed in CPU time of every thread of the program and of the
+// X server. Each measure pairs voskel with the floor program (FloorWindow.cpp:
+// a separate bare Qt program with the same layout making the same visible
+// change), the two taking turns, and reports the median of the ratios.
+//   bench_x11 VOSKEL FLOOR_WINDOW
+// The X server takes a free display, or VOSKEL_BENCH_DISPLAY when set.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/keysym.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench/BookmarksFile.h"
+#include "bench/MeasureLine.h"
+
+namespace {
+
+double NowMs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void SleepMs(double ms) {
+  const timespec t{static_cast<time_t>(ms / 1000), static_cast<long>(std::fmod(ms, 1000.0) * 1e6)};
+  nanosleep(&t, nullptr);
+}
+
+// CPU time of every thread of a process in ms, to the nanosecond
+// (/proc/PID/task/*/schedstat; the ticks of .../stat are too coarse).
+double ProcessCpuMs(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  double ns = 0;
+  if (DIR* dir = opendir(tasks.c_str())) {
+    while (const dirent* entry = readdir(dir)) {
+      if (entry->d_name[0] == '.') continue;
+      std::ifstream in(tasks + "/" + entry->d_name + "/schedstat");
+      double onCpu = 0;
+      if (in >> onCpu) ns += onCpu;
+    }
+    closedir(dir);
+  }
+  return ns / 1e6;
+}
+
+long ResidentKiB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Everything the harness started, ended however it ends.
+std::vector<pid_t> started;
+
+void StopAllStarted() {
+  for (const pid_t pid : started) kill(pid, SIGKILL);
+  for (const pid_t pid : started) waitpid(pid, nullptr, 0);
+  started.clear();
+}
+
+// Windows come and go under the harness's feet: their errors are expected.
+int IgnoreXError(::Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
+
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, int keepFd = -1) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+    if (keepFd < 0) {
+      const int null = ::open("/dev/null", O_WRONLY);
+      dup2(null, STDOUT_FILENO);
+    }
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  started.push_back(pid);
+  return pid;
+}
+
+void Stop(pid_t pid) {
+  if (pid <= 0) return;
+  std::erase(started, pid);
+  kill(pid, SIGTERM);
+  for (int i = 0; i < 200; ++i) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+    SleepMs(10);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
+// The X server and its window manager, for the harness's lifetime.
+class XSession {
+ public:
+  XSession() {
+    std::atexit(StopAllStarted);
+    XSetErrorHandler(IgnoreXError);
+    std::string number;
+    if (const char* fixed = std::getenv("VOSKEL_BENCH_DISPLAY")) {
+      number = fixed;
+      server_ = Spawn({"/usr/bin/Xvfb", ":" + number, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
+    } else {
+      int fds[2];
+      if (pipe(fds) != 0) std::exit(1);
+      server_ = Spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
+                       "-nolisten", "tcp"},
+                      {}, fds[1]);
+      close(fds[1]);
+      char buffer[16] = {};
+      if (read(fds[0], buffer, sizeof buffer - 1) <= 0) Fail("the X server did not start");
+      close(fds[0]);
+      number = std::to_string(std::atoi(buffer));
+    }
+    name_ = ":" + number;
+    for (int i = 0; i < 500 && display_ == nullptr; ++i) {
+      display_ = XOpenDisplay(name_.c_str());
+      if (display_ == nullptr) SleepMs(20);
+    }
+    if (display_ == nullptr) Fail("cannot open the X server " + name_);
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(display_, &event, &error, &major, &minor)) Fail("no XTest");
+    if (!XDamageQueryExtension(display_, &damageEvent_, &error)) Fail("no XDamage");
+    root_ = DefaultRootWindow(display_);
+    XSelectInput(display_, root_, PropertyChangeMask | SubstructureNotifyMask);
+    // Every change on the screen, in any window, as damage to the root.
+    damage_ = XDamageCreate(display_, root_, trace_ ? XDamageReportRawRectangles : XDamageReportNonEmpty);
+    manager_ = Spawn({"/usr/bin/openbox"}, {"DISPLAY=" + name_});
+    clientList_ = XInternAtom(display_, "_NET_CLIENT_LIST", False);
+    wmPid_ = XInternAtom(display_, "_NET_WM_PID", False);
+    activeWindow_ = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+    const double until = NowMs() + 10000;
+    while (!HasProperty(root_, XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False))) {
+      if (NowMs() > until) Fail("the window manager did not start");
+      SleepMs(20);
+    }
+  }
+
+  ~XSession() {
+    XCloseDisplay(display_);
+    Stop(manager_);
+    Stop(server_);
+  }
+
+  const std::string& Name() const { return name_; }
+  pid_t Server() const { return server_; }
+
+  [[noreturn]] static void Fail(const std::string& why) {
+    std::fprintf(stderr, "bench_x11: %s\n", why.c_str());
+    std::exit(1);
+  }
+
+  // The top-level window of process pid, once the window manager has it.
+  Window WindowOf(pid_t pid, double timeoutMs) {
+    const double until = NowMs() + timeoutMs;
+    while (NowMs() < until) {
+      for (const Window w : ClientList()) {
+        if (PidOf(w) == pid) return w;
+      }
+      Drain(2);
+    }
+    return None;
+  }
+
+  std::vector<Window> ClientList() {
+    std::vector<Window> windows;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display_, root_, clientList_, 0, 4096, False, XA_WINDOW, &type, &format, &count,
+                           &after, &data) == Success &&
+        data != nullptr) {
+      const auto* ids = reinterpret_cast<const unsigned long*>(data);
+      windows.assign(ids, ids + count);
+      XFree(data);
+    }
+    return windows;
+  }
+
+  // Where a window's inside begins on the screen.
+  std::pair<int, int> Origin(Window w) {
+    int x = 0, y = 0;
+    Window child = None;
+    XTranslateCoordinates(display_, w, root_, 0, 0, &x, &y, &child);
+    return {x, y};
+  }
+
+  // Reads events for up to ms, noting when the screen last changed.
+  // Returns whether anything was damaged.
+  bool Drain(double ms) {
+    bool damaged = false;
+    const double until = NowMs() + ms;
+    for (;;) {
+      while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (event.type == damageEvent_ + XDamageNotify) {
+          if (trace_) {
+            const auto& area = reinterpret_cast<const XDamageNotifyEvent&>(event).area;
+            std::fprintf(stderr, "damage %d,%d %dx%d\n", area.x, area.y, area.width, area.height);
+          }
+          XDamageSubtract(display_, damage_, None, None);
+          lastDamage_ = NowMs();
+          damaged = true;
+        }
+      }
+      const double left = until - NowMs();
+      if (left <= 0) return damaged;
+      pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+      poll(&fd, 1, static_cast<int>(std::max(1.0, left)));
+    }
+  }
+
+  // Waits until the screen has not changed for quietMs and pid has used no
+  // CPU meanwhile, for up to timeoutMs. Returns the time of the last change.
+  double WaitQuiet(pid_t pid, double quietMs, double timeoutMs) {
+    const double until = NowMs() + timeoutMs;
+    double cpu = ProcessCpuMs(pid);
+    while (NowMs() < until) {
+      const bool damaged = Drain(quietMs);
+      const double now = ProcessCpuMs(pid);
+      if (!damaged && now - cpu < 0.05) break;
+      cpu = now;
+    }
+    return lastDamage_;
+  }
+
+  double LastDamage() const { return lastDamage_; }
+
+  // Makes w the active window unless it is already, and waits for the
+  // repaints that brings.
+  void MakeActive(Window w, pid_t pid) {
+    if (active_ == w) return;
+    Activate(w);
+    active_ = w;
+    // The window manager acts in its own time: the focus first, then the
+    // repaints of both windows.
+    const double until = NowMs() + 5000;
+    for (;;) {
+      Window focus = None;
+      int revert = 0;
+      XGetInputFocus(display_, &focus, &revert);
+      if (focus == w || NowMs() > until) break;
+      Drain(5);
+    }
+    WaitQuiet(pid, 200, 5000);
+  }
+
+  void Key(KeySym sym) {
+    const KeyCode code = XKeysymToKeycode(display_, sym);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XFlush(display_);
+  }
+
+  // Raises w and gives it the keyboard, as a click on its title bar would.
+  void Activate(Window w) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = w;
+    event.xclient.message_type = activeWindow_;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // from a pager: always obeyed
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display_);
+  }
+
+  void Click(int x, int y) {
+    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XFlush(display_);
+  }
+
+ private:
+  bool HasProperty(Window w, Atom property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool has = XGetWindowProperty(display_, w, property, 0, 1, False, AnyPropertyType, &type, &format,
+                                        &count, &after, &data) == Success &&
+                     type != None;
+    if (data != nullptr) XFree(data);
+    return has;
+  }
+
+  pid_t PidOf(Window w) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    pid_t pid = 0;
+    if (XGetWindowProperty(display_, w, wmPid_, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data != nullptr) {
+      if (count == 1) pid = static_cast<pid_t>(*reinterpret_cast<const unsigned long*>(data));
+      XFree(data);
+    }
+    return pid;
+  }
+
+  const bool trace_ = std::getenv("VOSKEL_BENCH_TRACE") != nullptr;  // each repaint's area on stderr
+  ::Display* display_ = nullptr;
+  std::string name_;
+  pid_t server_ = -1;
+  pid_t manager_ = -1;
+  Window root_ = None;
+  Damage damage_ = None;
+  int damageEvent_ = 0;
+  Atom clientList_ = None;
+  Atom wmPid_ = None;
+  Atom activeWindow_ = None;
+  Window active_ = None;
+  double lastDamage_ = 0;
+};
+
+constexpr double kQuietMs = 120;
+
+// One run of voskel or of the floor, shown and settled.
+struct Running {
+  pid_t pid = -1;
+  Window window = None;
+  int x = 0, y = 0;           // the window's inside on the screen
+  double startCpuMs = 0;      // program and X server, exec to mapped
+  double startLatencyMs = 0;  // exec to mapped
+  double paintedMs = 0;       // exec to the last paint of the start
+  long residentKiB = 0;
+};
+
+Running Start(XSession& x, const std::vector<std::string>& args, const std::vector<std::string>& env) {
+  std::vector<std::string> all = env;
+  all.push_back("DISPLAY=" + x.Name());
+  all.push_back("QT_QPA_PLATFORM=xcb");
+  Running r;
+  const double serverBefore = ProcessCpuMs(x.Server());
+  const double started = NowMs();
+  r.pid = Spawn(args, all);
+  r.window = x.WindowOf(r.pid, 20000);
+  if (r.window == None) XSession::Fail("no window from " + args[0]);
+  r.startCpuMs = ProcessCpuMs(r.pid) + ProcessCpuMs(x.Server()) - serverBefore;
+  r.startLatencyMs = NowMs() - started;
+  r.paintedMs = x.WaitQuiet(r.pid, kQuietMs, 20000) - started;
+  r.residentKiB = ResidentKiB(r.pid);
+  x.MakeActive(r.window, r.pid);
+  std::tie(r.x, r.y) = x.Origin(r.window);
+  return r;
+}
+
+// An input: keys by their keysyms, or a click at a point of the window.
+struct Input {
+  std::vector<KeySym> keys;
+  int clickX = -1, clickY = -1;  // in pixels of the window's inside
+};
+
+Input Keys(std::vector<KeySym> keys) { return {std::move(keys)}; }
+Input Typed(const std::string& text) {
+  Input in;
+  for (const char c : text) in.keys.push_back(static_cast<KeySym>(c));
+  return in;
+}
+Input ClickAt(int twipsX, int twipsY) { return {{}, twipsX / 15, twipsY / 15}; }
+
+struct Cost {
+  double cpuMs;      // the program's threads and the X server
+  double latencyMs;  // input to the last repaint
+};
+
+Cost Send(XSession& x, const Running& r, const Input& in) {
+  x.MakeActive(r.window, r.pid);
+  if (std::getenv("VOSKEL_BENCH_TRACE") != nullptr) std::fprintf(stderr, "input to %d\n", r.pid);
+  const double cpuBefore = ProcessCpuMs(r.pid) + ProcessCpuMs(x.Server());
+  const double damageBefore = x.LastDamage();
+  const double sent = NowMs();
+  if (in.clickX >= 0) {
+    x.Click(r.x + in.clickX, r.y + in.clickY);
+  } else {
+    for (const KeySym k : in.keys) x.Key(k);
+  }
+  const double last = x.WaitQuiet(r.pid, kQuietMs, 10000);
+  const double cpu = ProcessCpuMs(r.pid) + ProcessCpuMs(x.Server()) - cpuBefore;
+  return {cpu, last > damageBefore ? last - sent : 0};
+}
+
+// A measure on the screen: both programs are started and brought to the
+// same state by setup, then each step of the cycle is sent to one and the
+// other in turn, again and again; the measured steps give the ratios.
+struct Step {
+  Input input;
+  bool measured;
+};
+
+struct Scenario {
+  std::vector<std::string> voskelArgs, floorArgs, env;
+  std::vector<Input> voskelSetup, floorSetup;
+  std::vector<Step> cycle;
+  int rounds;
+};
+
+struct Paired {
+  double ratio;  // median of the pairs' CPU ratios
+  double voskelCpuMs, floorCpuMs, voskelLatencyMs, floorLatencyMs;
+};
+
+Paired RunScenario(XSession& x, const Scenario& s, const std::string& voskel, const std::string& floor) {
+  std::vector<std::string> vArgs{voskel}, fArgs{floor};
+  vArgs.insert(vArgs.end(), s.voskelArgs.begin(), s.voskelArgs.end());
+  fArgs.insert(fArgs.end(), s.floorArgs.begin(), s.floorArgs.end());
+  const Running v = Start(x, vArgs, s.env);
+  const Running f = Start(x, fArgs, s.env);
+  for (const Input& in : s.voskelSetup) Send(x, v, in);
+  for (const Input& in : s.floorSetup) Send(x, f, in);
+  std::vector<double> ratios, vCpu, fCpu, vLat, fLat;
+  bool voskelFirst = true;
+  for (int round = 0; round < s.rounds; ++round) {
+    for (const Step& step : s.cycle) {
+      Cost vc{}, fc{};
+      if (voskelFirst) {
+        vc = Send(x, v, step.input);
+        fc = Send(x, f, step.input);
+      } else {
+        fc = Send(x, f, step.input);
+        vc = Send(x, v, step.input);
+      }
+      if (!step.measured) continue;
+      voskelFirst = !voskelFirst;
+      ratios.push_back(vc.cpuMs / std::max(fc.cpuMs, 1e-3));
+      vCpu.push_back(vc.cpuMs);
+      fCpu.push_back(fc.cpuMs);
+      vLat.push_back(vc.latencyMs);
+      fLat.push_back(fc.latencyMs);
+    }
+  }
+  Stop(v.pid);
+  Stop(f.pid);
+  return {Median(ratios), Median(vCpu), Median(fCpu), Median(vLat), Median(fLat)};
+}
+
+std::string TempFolder() {
+  std::string pattern =
+      (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + std::string("/voskel-x11-XXXXXX");
+  if (mkdtemp(pattern.data()) == nullptr) XSession::Fail("cannot make a temporary folder");
+  return pattern;
+}
+
+bool Report(const std::string& name, const Paired& p, const std::string& floorName, double goal,
+            const char* until = "the last repaint") {
+  std::printf("%s: voskel %.2f ms CPU, %.1f ms to %s; floor %.2f ms CPU, %.1f ms\n", name.c_str(),
+              p.voskelCpuMs, p.voskelLatencyMs, until, p.floorCpuMs, p.floorLatencyMs);
+  return voskel::bench::PrintMeasure(name, p.ratio, floorName, goal);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s VOSKEL FLOOR_WINDOW\n", argv[0]);
+    return 2;
+  }
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as soon as it is known
+  const std::string voskel = argv[1];
+  const std::string floor = argv[2];
+  // A third argument runs only the measures whose names hold it.
+  const std::string only = argc > 3 ? argv[3] : "";
+  const auto wanted = [&](const std::string& name) { return name.find(only) != std::string::npos; };
+  XSession x;
+  const std::string temp = TempFolder();
+  const std::string home = temp + "/home";
+  mkdir(home.c_str(), 0755);
+  const std::vector<std::string> env{"HOME=" + home, "LANG=C.UTF-8"};
+  const std::string floorName = "a bare Qt program with the same layout making the same change";
+  bool met = true;
+
+  // Start-up: exec to the window shown and painted, in turns.
+  if (wanted("x11_start_up")) {
+    std::vector<double> cpuRatios, memoryRatios, vCpu, fCpu, vLat, fLat, vPainted, fPainted;
+    for (int i = 0; i < 11; ++i) {
+      const bool voskelFirst = i % 2 == 0;
+      Running v, f;
+      if (voskelFirst) {
+        v = Start(x, {voskel}, env);
+        Stop(v.pid);
+        f = Start(x, {floor}, env);
+        Stop(f.pid);
+      } else {
+        f = Start(x, {floor}, env);
+        Stop(f.pid);
+        v = Start(x, {voskel}, env);
+        Stop(v.pid);
+      }
+      if (i == 0) continue;  // the file cache warmed for both
+      cpuRatios.push_back(v.startCpuMs / f.startCpuMs);
+      memoryRatios.push_back(static_cast<double>(v.residentKiB) / static_cast<double>(f.residentKiB));
+      vCpu.push_back(v.startCpuMs);
+      fCpu.push_back(f.startCpuMs);
+      vLat.push_back(v.startLatencyMs);
+      fLat.push_back(f.startLatencyMs);
+      vPainted.push_back(v.paintedMs);
+      fPainted.push_back(f.paintedMs);
+    }
+    std::printf("x11_start_up: exec to the last paint: voskel %.1f ms, floor %.1f ms\n", Median(vPainted),
+                Median(fPainted));
+    met = Report("x11_start_up", {Median(cpuRatios), Median(vCpu), Median(fCpu), Median(vLat), Median(fLat)},
+                 floorName, 1.05, "mapped") &&
+          met;
+    met = voskel::bench::PrintMeasure("x11_resident_memory_when_shown", Median(memoryRatios), floorName,
+                                      1.15) &&
+          met;
+  }
+
+  // Add at 10 and at 32,000 links: Enter on the Add button, after the two
+  // boxes were filled and Enter took the focus there.
+  const auto addScenario = [&](int links) {
+    const std::string file = temp + "/links-" + std::to_string(links) + ".html";
+    std::ofstream(file, std::ios::binary) << voskel::bench::Bookmarks(links);
+    Scenario s;
+    s.voskelArgs = {file};
+    s.floorArgs = {"--links", std::to_string(links)};
+    s.env = env;
+    s.cycle = {{Typed("abc"), false},
+               {Keys({XK_Return}), false},
+               {Typed("http://x/"), false},
+               {Keys({XK_Return}), false},
+               {Keys({XK_Return}), true}};
+    s.rounds = 25;
+    return RunScenario(x, s, voskel, floor);
+  };
+  if (wanted("x11_add")) {
+    const Paired add10 = addScenario(10);
+    const Paired add32000 = addScenario(32000);
+    met = Report("x11_add_at_10", add10, floorName, 1.1) && met;
+    met = Report("x11_add_at_32000", add32000, floorName, 1.1) && met;
+    met = voskel::bench::PrintMeasure("x11_add_flat", add32000.voskelCpuMs / add10.voskelCpuMs,
+                                      "voskel's own Add at 10 links", 1.1) &&
+          met;
+  }
+
+  // A move at the end of 32,000 links: the last link selected, then ↑ and
+  // ↓ in turn; then ↓ alone.
+  if (wanted("x11_move")) {
+    const std::string file = temp + "/links-32000.html";
+    std::ofstream(file, std::ios::binary) << voskel::bench::Bookmarks(32000);
+    Scenario s;
+    s.voskelArgs = {file};
+    s.floorArgs = {"--links", "32000"};
+    s.env = env;
+    const Input firstRow = ClickAt(240 + 400, 220 + 100);
+    s.voskelSetup = {firstRow, Keys({XK_End})};
+    s.floorSetup = {firstRow, Keys({XK_End})};
+    const Input up = ClickAt(240 + 3000 + 500, 120 + 1680 + 180);
+    const Input down = ClickAt(240 + 3000 + 500, 120 + 2040 + 180);
+    s.cycle = {{up, true}, {down, true}};
+    s.rounds = 25;
+    met = Report("x11_move_at_the_end", RunScenario(x, s, voskel, floor), floorName, 1.1) && met;
+    // The pull-back: ↓ on the last link, which stays where it is.
+    s.cycle = {{down, true}};
+    s.rounds = 40;
+    met = Report("x11_pull_back_at_the_end", RunScenario(x, s, voskel, floor), floorName, 1.1) && met;
+  }
+
+  // The folder list in a folder of 100,000 subfolders: going back into it
+  // (Down from one of its subfolders) and a letter there.
+  if (wanted("x11_folder")) {
+    const std::string big = temp + "/big";
+    mkdir(big.c_str(), 0755);
+    for (int i = 0; i < 100000; ++i) {
+      const int n = (i * 7919) % 100000;
+      const std::string name = std::string(1, static_cast<char>('a' + n % 26)) + std::to_string(n);
+      mkdir((big + "/" + name).c_str(), 0755);
+    }
+    Scenario s;
+    s.env = {"HOME=" + big, "LANG=C.UTF-8"};
+    s.floorArgs = {"--folders"};
+    s.voskelSetup = {Keys({XK_Tab, XK_Tab, XK_Tab}), Keys({XK_Down}), Keys({XK_Up})};
+    s.cycle = {{Keys({XK_Down}), true}, {Keys({XK_Up}), false}};
+    s.rounds = 25;
+    const Paired down = RunScenario(x, s, voskel, floor);
+    met = Report("x11_folder_down_100000", down, floorName, 1.1) && met;
+    met = voskel::bench::PrintMeasure("x11_folder_return_100000", down.voskelCpuMs / 5.0,
+                                      "a budget of 5 ms for the key that goes back in", 1.0) &&
+          met;
+    // A letter there goes back in as well (every key opens the highlighted
+    // folder first): its own cost is what it takes beyond Down.
+    s.cycle = {{Keys({XK_m}), true}, {Keys({XK_Up}), false}};
+    const Paired letter = RunScenario(x, s, voskel, floor);
+    met = Report("x11_folder_letter_100000", letter, floorName, 1.1) && met;
+    met = voskel::bench::PrintMeasure("x11_folder_letter_beyond_down_100000",
+                                      std::max(0.0, letter.voskelCpuMs - down.voskelCpuMs) / 1.0,
+                                      "a budget of 1 ms for the letter's own search and scroll", 1.0) &&
+          met;
+  }
+
+  // Generate: Enter on the Generate button to the message painted, then
+  // Enter to close it.
+  if (wanted("x11_generate")) {
+    Scenario s;
+    s.voskelArgs = {temp + "/links-10.html"};
+    s.floorArgs = {"--write", home};
+    std::ofstream(s.voskelArgs[0], std::ios::binary) << voskel::bench::Bookmarks(10);
+    s.env = env;
+    s.voskelSetup = {Keys({XK_Tab, XK_Tab, XK_Tab, XK_Tab}), Typed("page"), Keys({XK_Return})};
+    s.floorSetup = {ClickAt(960 + 300, 5550 + 150), Typed("page"), Keys({XK_Return})};
+    s.cycle = {{Keys({XK_Return}), true}, {Keys({XK_Return}), false}};
+    s.rounds = 15;
+    met = Report("x11_generate_to_message", RunScenario(x, s, voskel, floor), floorName, 1.2) && met;
+  }
+
+  // Resident memory after importing 32,767 links, beyond voskel's own when
+  // started empty, against a vector of string pairs holding the same texts.
+  if (wanted("x11_memory")) {
+    const std::string file = temp + "/links-32767.html";
+    std::ofstream(file, std::ios::binary) << voskel::bench::Bookmarks(32767);
+    std::vector<double> ratios;
+    for (int i = 0; i < 3; ++i) {
+      const Running empty = Start(x, {voskel}, env);
+      Stop(empty.pid);
+      const Running full = Start(x, {voskel, file}, env);
+      SleepMs(500);
+      const long fullKiB = ResidentKiB(full.pid);
+      Stop(full.pid);
+      const double pairsKiB = static_cast<double>(voskel::bench::ResidentKiBOfPairs(32767));
+      ratios.push_back(static_cast<double>(fullKiB - empty.residentKiB) / pairsKiB);
+      std::printf("x11_memory_after_import: voskel +%ld KiB, pairs %.0f KiB\n", fullKiB - empty.residentKiB,
+                  pairsKiB);
+    }
+    met = voskel::bench::PrintMeasure("x11_memory_after_import", Median(ratios),
+                                      "a std::vector of string pairs with the same texts", 2.0) &&
+          met;
+  }
+  std::string command = "rm -rf '" + temp + "'";
+  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "bench_x11: %s left behind\n", temp.c_str());
+  return met ? 0 : 3;
+}
