@@ -69,7 +69,8 @@ Target ResolveTarget(const std::string& path) {
     }
     if (hops == kMaxLinkHops) throw SystemFailure(ELOOP, FolderOf(target.path));
     struct stat folder {};
-    if (::stat(FolderOf(target.path).c_str(), &folder) != 0) throw SystemFailure(errno, FolderOf(target.path));
+    if (::stat(FolderOf(target.path).c_str(), &folder) != 0)
+      throw SystemFailure(errno, FolderOf(target.path));
     if (!MayFollowLink(target.status, folder, ::geteuid())) {
       throw Failure(FailureNumber::PathFileAccess,
                     "ファイルにアクセスできません (ほかのユーザーのシンボリックリンクです)。");

@@ -35,8 +35,7 @@ constexpr int kIndentPerLevel = 12;
 class FolderDelegate final : public QStyledItemDelegate {
  public:
   // currentRow is the list's row of its current folder, read at each paint.
-  FolderDelegate(QWidget* list, const int& currentRow)
-      : QStyledItemDelegate(list), currentRow_(currentRow) {}
+  FolderDelegate(QWidget* list, const int& currentRow) : QStyledItemDelegate(list), currentRow_(currentRow) {}
 
   // The icons are made when first painted rather than while the window is
   // built (measuring a row needs no icon).

@@ -64,15 +64,15 @@ TEST_P(JapaneseLocaleTest, FollowsTheFirstVariableSet) {
   EXPECT_EQ(UsageText().starts_with("使い方: voskel [ファイル...]\n"), GetParam().japanese);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, JapaneseLocaleTest,
-    ::testing::Values(LocaleCase{"Lang", nullptr, nullptr, "ja_JP.UTF-8", true},
-                      LocaleCase{"English", nullptr, nullptr, "en_US.UTF-8", false},
-                      LocaleCase{"None", nullptr, nullptr, nullptr, false},
-                      LocaleCase{"MessagesOverLang", nullptr, "ja_JP.UTF-8", "C", true},
-                      LocaleCase{"AllOverTheRest", "C.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", false},
-                      LocaleCase{"EmptyIsNotSet", "", "", "ja_JP.eucJP", true}),
-    [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Locales, JapaneseLocaleTest,
+                         ::testing::Values(LocaleCase{"Lang", nullptr, nullptr, "ja_JP.UTF-8", true},
+                                           LocaleCase{"English", nullptr, nullptr, "en_US.UTF-8", false},
+                                           LocaleCase{"None", nullptr, nullptr, nullptr, false},
+                                           LocaleCase{"MessagesOverLang", nullptr, "ja_JP.UTF-8", "C", true},
+                                           LocaleCase{"AllOverTheRest", "C.UTF-8", "ja_JP.UTF-8",
+                                                      "ja_JP.UTF-8", false},
+                                           LocaleCase{"EmptyIsNotSet", "", "", "ja_JP.eucJP", true}),
+                         [](const auto& info) { return info.param.label; });
 
 TEST(CommandLineTest, VersionIsTheProjectsVersion) {
   EXPECT_EQ(VersionText(), std::string("voskel ") + VOSKEL_TEST_VERSION + "\n");

@@ -12,8 +12,8 @@
 
 #include "page/WritePage.h"
 #include "platform/Failure.h"
-#include "platform/posix/LinkFollowing.h"
 #include "platform/PageFile.h"
+#include "platform/posix/LinkFollowing.h"
 #include "tests/page/PageFixtures.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempFolder.h"
