@@ -293,8 +293,9 @@ TEST(LinkHistoryTest, RandomEditsMatchThePlainModel) {
       const auto move = [&](std::int16_t target, const std::function<void()>& historyMove) {
         historyMove();
         model.Change([&](std::vector<LinkEntry>& e) {
+          if (index == kNoEntry) return false;  // an empty list too, where no place is in range
           const int to = std::clamp<int>(target, 0, static_cast<int>(e.size()) - 1);
-          if (index == kNoEntry || to == index) return false;
+          if (to == index) return false;
           const LinkEntry moved = e[index];
           e.erase(e.begin() + index);
           e.insert(e.begin() + to, moved);
