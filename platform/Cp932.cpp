@@ -1,5 +1,7 @@
 #include "platform/Cp932.h"
 
+#include <iconv.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -42,7 +44,7 @@ Cp932Encoder::Cp932Encoder() : cd_(iconv_open("CP932", "UTF-8")) {
   }
 }
 
-Cp932Encoder::~Cp932Encoder() { iconv_close(cd_); }
+Cp932Encoder::~Cp932Encoder() { iconv_close(static_cast<iconv_t>(cd_)); }
 
 std::string Cp932Encoder::Encode(std::string_view utf8) {
   std::string out;
@@ -71,7 +73,8 @@ void Cp932Encoder::EncodeAppend(std::string_view utf8, std::string& out) {
 void Cp932Encoder::Convert(std::string_view utf8, std::string& out) {
   if (utf8.empty()) return;
   // Start every call from the initial state, whatever the last call left.
-  iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+  const auto cd = static_cast<iconv_t>(cd_);
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
 
   std::size_t used = out.size();
   // Code page 932 never needs more bytes than UTF-8 for a character it holds;
@@ -83,7 +86,7 @@ void Cp932Encoder::Convert(std::string_view utf8, std::string& out) {
   while (inLeft > 0) {
     char* dst = out.data() + used;
     std::size_t dstLeft = out.size() - used;
-    const std::size_t result = iconv(cd_, &in, &inLeft, &dst, &dstLeft);
+    const std::size_t result = iconv(cd, &in, &inLeft, &dst, &dstLeft);
     used = out.size() - dstLeft;
     if (result != static_cast<std::size_t>(-1)) break;
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <iconv.h>
-
 #include <string>
 #include <string_view>
 
@@ -34,7 +32,8 @@ class Cp932Encoder {
   // utf8 through the converter, with references for what it cannot hold.
   void Convert(std::string_view utf8, std::string& out);
 
-  iconv_t cd_;
+  // The system's converter where it needs one (iconv's descriptor).
+  void* cd_ = nullptr;
 };
 
 }  // namespace voskel
