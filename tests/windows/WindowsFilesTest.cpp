@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <string>
 #include <vector>
@@ -6,6 +7,8 @@
 #include "platform/DecodeToUtf8.h"
 #include "platform/Folders.h"
 #include "platform/ReadWholeFile.h"
+#include "platform/windows/Subfolders.h"
+#include "platform/windows/WideText.h"
 #include "tests/support/TempFolder.h"
 
 namespace voskel::test {
@@ -41,6 +44,30 @@ TEST(WindowsFoldersTest, FallBackToTheFirstFolderThatOpens) {
   EXPECT_EQ(RootFolder().substr(1), ":\\");
   EXPECT_FALSE(HomeFolder().empty());
   EXPECT_FALSE(WorkingFolder().empty());
+}
+
+TEST(WindowsSubfoldersTest, SortedAsOnLinuxWithoutFilesOrHiddenFolders) {
+  TempFolder folder;
+  for (const char* name : {"b", "A", "Zeta", ".hidden",
+                           "\xC3\x84"
+                           "rger",
+                           "\xC3\xA4"
+                           "b",
+                           "marked"}) {
+    // By its UTF-8 name: a std::filesystem path would take it in the ANSI code page.
+    ASSERT_TRUE(CreateDirectoryW(Widen(folder.Str() + "\\" + name).c_str(), nullptr)) << name;
+  }
+  WriteBytes(folder / "file", "x");
+  SetFileAttributesW(Widen(folder / "marked").c_str(), FILE_ATTRIBUTE_HIDDEN);
+  const auto names = Subfolders(folder.Str());
+  ASSERT_TRUE(names.has_value());
+  // "ä" (U+E4) after every ASCII letter; "Ärger" and "äb" by their lower case.
+  EXPECT_EQ(*names, (std::vector<std::string>{"A", "b", "Zeta",
+                                              "\xC3\xA4"
+                                              "b",
+                                              "\xC3\x84"
+                                              "rger"}));
+  EXPECT_FALSE(Subfolders(folder / "missing").has_value());
 }
 
 TEST(WindowsReadWholeFileTest, ReadsAFileAndRefusesTheRest) {

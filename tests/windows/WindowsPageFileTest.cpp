@@ -142,7 +142,9 @@ TEST_P(WindowsPageFileFaultTest, FailsAsTheLinuxBuildAndLeavesTheOldPage) {
   }
   EXPECT_EQ(message, SystemFailure(GetParam().cause).Message());
   EXPECT_EQ(NamesIn(folder.Path()), before);
-  if (GetParam().pageExists) EXPECT_EQ(ReadBytes(folder / "desk.html"), "old");
+  if (GetParam().pageExists) {
+    EXPECT_EQ(ReadBytes(folder / "desk.html"), "old");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
