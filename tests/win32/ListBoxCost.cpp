@@ -1,5 +1,6 @@
 // The list box's costs under Wine: adding a row and moving a row at either
-// end, at 10 and at 32,000 rows, in microseconds per change.
+// end, at 10 and at 32,000 rows, in microseconds per change. The window is
+// not shown: what is timed is the list, not the X server painting it.
 #include <windows.h>
 
 #include <cstdio>
@@ -30,7 +31,6 @@ double Cost(Change change, int times) {
 
 int main() {
   voskel::test::HostWindow host;
-  ShowWindow(host.Handle(), SW_SHOW);
   for (const int rows : {10, 32000}) {
     voskel::win32::ListBox list(host.Handle(), 1, RECT{10, 10, 200, 300}, nullptr);
     for (int i = 0; i < rows; ++i) list.AddItem("row " + std::to_string(i));
