@@ -21,7 +21,7 @@ build: configure
 	cmake --build $(BUILD)
 
 run: build
-	$(BUILD)/ui/voskel
+	$(BUILD)/platform/qt/voskel
 
 test: build
 	ctest --preset $(PRESET)

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/MessageBox.h"
 #include "platform/ProgramEnd.h"
+#include "platform/qt/ControlOf.h"
+#include "platform/qt/Window.h"
+#include "ui/Form1.h"
 
 namespace voskel::bench {
 
@@ -32,5 +37,13 @@ class NoProgramEnd final : public ProgramEnd {
  public:
   void End(int) override {}
 };
+
+// The program's window on Qt.
+inline Form1 NewForm(MessageBox& box, ProgramEnd& end) {
+  return Form1(std::make_unique<qt::Window>(), box, end);
+}
+
+// A click on a button, as the user makes it.
+inline void Click(CommandButton* button) { dynamic_cast<QAbstractButton&>(*button).click(); }
 
 }  // namespace voskel::bench

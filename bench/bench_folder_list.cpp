@@ -78,7 +78,7 @@ void BM_folder_refill_100000(benchmark::State& state) {
   Folder(0);
   Folder(1);
   QWidget window;
-  auto* list = new voskel::FolderList(&window);
+  auto* list = new voskel::qt::FolderList(&window);
   list->setGeometry(16, 200, 281, 160);
   window.resize(312, 410);
   window.show();
@@ -104,18 +104,18 @@ void BM_folder_reopen_100000(benchmark::State& state) {
   voskel::bench::EnsureApplication();
   voskel::bench::SilentMessageBox box;
   voskel::bench::NoProgramEnd end;
-  voskel::Form1 form(box, end);
+  voskel::Form1 form = voskel::bench::NewForm(box, end);
   form.Start();
   form.Dir1->SetPath(Folder(0));
-  form.Dir1->setFocus();
+  form.Dir1->SetFocus();
   QApplication::processEvents();
   voskel::bench::RunAgainstBudget(state, "a budget of 5 ms for a key press", 5000.0, [&] {
     // Shift alone: the handler reopens the highlighted (current) folder and
     // the list itself does nothing with the key.
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
-    QApplication::sendEvent(form.Dir1, &press);
+    QApplication::sendEvent(&voskel::qt::WidgetOf(*form.Dir1), &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
-    QApplication::sendEvent(form.Dir1, &release);
+    QApplication::sendEvent(&voskel::qt::WidgetOf(*form.Dir1), &release);
     QApplication::processEvents();
   });
   using Count = decltype(form.Dir1->ListCount());

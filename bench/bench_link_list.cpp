@@ -36,7 +36,7 @@ std::size_t HeapInUse() {
 struct Window {
   voskel::bench::SilentMessageBox box;
   voskel::bench::NoProgramEnd end;
-  voskel::Form1 form{box, end};
+  voskel::Form1 form{voskel::bench::NewForm(box, end)};
   int links = 0;
 
   Window() {
@@ -47,7 +47,7 @@ struct Window {
   void Add() {
     form.Text1->SetText(Text(links));
     form.Text2->SetText(Path(links));
-    form.Command3->click();
+    voskel::bench::Click(form.Command3);
     QApplication::processEvents();
     ++links;
   }
@@ -81,7 +81,7 @@ void BM_memory_per_link(benchmark::State& state) {
   for (auto _ : state) {
     voskel::bench::SilentMessageBox box;
     voskel::bench::NoProgramEnd end;
-    voskel::Form1 form(box, end);
+    voskel::Form1 form = voskel::bench::NewForm(box, end);
     form.Start();
     QApplication::processEvents();
     std::size_t before = HeapInUse();

@@ -23,6 +23,7 @@
 
 #include "bench/MeasureLine.h"
 #include "bench/WidgetBench.h"
+#include "platform/qt/AccessibleInterfaces.h"
 #include "ui/ControlTable.h"
 #include "ui/Form1.h"
 
@@ -81,9 +82,11 @@ int Child(int argc, char** argv, bool bare) {
     ShowBareWindow(bareWindow);
     shown = &bareWindow;
   } else {
-    form = std::make_unique<voskel::Form1>(box, end);
+    voskel::qt::InstallAccessibleInterfaces();  // as the toolkit does at start
+    auto window = std::make_unique<voskel::qt::Window>();
+    shown = window.get();
+    form = std::make_unique<voskel::Form1>(std::move(window), box, end);
     form->Start();
-    shown = form.get();
   }
   while (!shown->isVisible()) QApplication::processEvents();
   QApplication::processEvents();

@@ -38,7 +38,7 @@ std::string Path(int i) { return "https://www.example.com/" + std::to_string(i) 
 struct FullWindow {
   voskel::bench::SilentMessageBox box;
   voskel::bench::NoProgramEnd end;
-  voskel::Form1 form{box, end};
+  voskel::Form1 form{voskel::bench::NewForm(box, end)};
 
   FullWindow() {
     form.Start();
@@ -46,8 +46,8 @@ struct FullWindow {
       form.List1->AddItem(Text(i));
       form.List2->AddItem(Path(i));
     }
-    form.Command5->setEnabled(true);
-    form.Command6->setEnabled(true);
+    form.Command5->SetEnabled(true);
+    form.Command6->SetEnabled(true);
     QApplication::processEvents();
   }
   void Select(int row) {
@@ -55,11 +55,11 @@ struct FullWindow {
     QApplication::processEvents();
   }
   void Up() {
-    form.Command5->click();
+    voskel::bench::Click(form.Command5);
     QApplication::processEvents();
   }
   void Down() {
-    form.Command6->click();
+    voskel::bench::Click(form.Command6);
     QApplication::processEvents();
   }
 };

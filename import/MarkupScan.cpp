@@ -11,12 +11,6 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' ||
 bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-std::string Lowered(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), Lower);
-  return out;
-}
-
 template <std::size_t N>
 bool OneOf(std::string_view name, const std::array<std::string_view, N>& names) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -47,7 +41,8 @@ constexpr std::array<std::string_view, 13> kUnusual = {
 struct Tag {
   std::string name;  // lower case
   bool end = false;
-  std::string charset;  // for <meta>: what it declares
+  std::size_t attributes = 0;  // as written, duplicates included
+  std::string charset;         // for <meta>: what it declares
 };
 
 // The charset named in a content attribute ("text/html; charset=UTF-8").
@@ -90,6 +85,7 @@ std::size_t ReadTag(std::string_view html, std::size_t at, Tag& tag) {
       return i + 1;
     }
     const std::size_t nameStart = i++;  // the first character may be '='
+    ++tag.attributes;
     while (i < size && !IsSpace(html[i]) && html[i] != '/' && html[i] != '>' && html[i] != '=') ++i;
     const std::string name = meta ? Lowered(html.substr(nameStart, i - nameStart)) : std::string();
     while (i < size && IsSpace(html[i])) ++i;
@@ -179,6 +175,9 @@ class OpenElements {
  public:
   std::size_t Depth() const { return names_.size(); }
   std::size_t Formatting() const { return formatting_; }
+  // The attributes of the open formatting elements: what reopening them
+  // all copies.
+  std::size_t FormattingAttributes() const { return formattingAttributes_; }
   // Whether the tag may make the parser rebuild formatting elements around a
   // block ("<b><p></b>"), which makes new elements: a formatting end tag
   // that does not close the innermost element, or a new <a> or <nobr>
@@ -188,9 +187,12 @@ class OpenElements {
     return (name == "a" || name == "nobr") && formatting_ > 0;
   }
 
-  void Start(const std::string& name) {
+  void Start(const std::string& name, std::size_t attributes) {
     // Parents the parser makes of itself, kept open from above.
-    for (std::size_t i = ImpliedParents(name); i > 0; --i) names_.emplace_back();
+    for (std::size_t i = ImpliedParents(name); i > 0; --i) {
+      names_.emplace_back();
+      attributes_.push_back(0);
+    }
     if (OneOf(name, kVoid)) return;
     // A new item ends the one before it; a block ends an open paragraph.
     if (Top() == "p" &&
@@ -201,7 +203,11 @@ class OpenElements {
     if (name == "li" && Top() == "li") Pop();
     if (name == "option" && Top() == "option") Pop();
     names_.push_back(name);
-    if (OneOf(name, kFormatting)) ++formatting_;
+    attributes_.push_back(attributes);
+    if (OneOf(name, kFormatting)) {
+      ++formatting_;
+      formattingAttributes_ += attributes;
+    }
   }
 
   void End(const std::string& name) {
@@ -220,15 +226,27 @@ class OpenElements {
  private:
   std::string_view Top() const { return names_.empty() ? std::string_view() : names_.back(); }
   void Pop() {
-    if (OneOf(std::string_view(names_.back()), kFormatting)) --formatting_;
+    if (OneOf(std::string_view(names_.back()), kFormatting)) {
+      --formatting_;
+      formattingAttributes_ -= attributes_.back();
+    }
     names_.pop_back();
+    attributes_.pop_back();
   }
 
   std::vector<std::string> names_;
+  std::vector<std::size_t> attributes_;  // of each open element
   std::size_t formatting_ = 0;
+  std::size_t formattingAttributes_ = 0;
 };
 
 }  // namespace
+
+std::string Lowered(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), Lower);
+  return out;
+}
 
 MarkupScan ScanMarkup(std::string_view html, const MarkupLimits& limits) {
   MarkupScan scan;
@@ -238,6 +256,11 @@ MarkupScan ScanMarkup(std::string_view html, const MarkupLimits& limits) {
   constexpr std::size_t kImplied = 3;
   std::size_t elements = kImplied;
   std::size_t links = 0;
+  std::size_t attributes = 0;
+  // The parser merges the attributes of every <html> and of every <body>
+  // into the one element, comparing each with those already there.
+  std::size_t htmlAttributes = 0;
+  std::size_t bodyAttributes = 0;
   bool seenContent = false;  // anything but spaces and comments
   if (kImplied > limits.maxDepth) {
     scan.tooDeep = true;
@@ -251,12 +274,13 @@ MarkupScan ScanMarkup(std::string_view html, const MarkupLimits& limits) {
     if (textEnd > i) {
       // Text: the parser reopens the formatting elements before it.
       elements += open.Formatting();
+      attributes += open.FormattingAttributes();
       if (!std::all_of(html.begin() + static_cast<std::ptrdiff_t>(i),
                        html.begin() + static_cast<std::ptrdiff_t>(textEnd), IsSpace)) {
         seenContent = true;
       }
     }
-    if (elements > limits.maxElements) {
+    if (elements > limits.maxElements || attributes > limits.maxAttributes) {
       scan.end = i;
       scan.cut = true;
       break;
@@ -288,10 +312,18 @@ MarkupScan ScanMarkup(std::string_view html, const MarkupLimits& limits) {
       // "</p>" with no paragraph open makes an empty one, "</br>" a break.
       if (!tag.end || tag.name == "p" || tag.name == "br") {
         elements += 1 + ImpliedParents(tag.name) + open.Formatting();
+        attributes += open.FormattingAttributes();
       }
-      if (open.MayAdopt(tag.name, tag.end)) elements += kMostAdopted;
+      if (open.MayAdopt(tag.name, tag.end)) {
+        elements += kMostAdopted;
+        attributes += kMostAdopted * open.FormattingAttributes();
+      }
+      attributes += tag.attributes;
+      if (!tag.end && tag.name == "html") htmlAttributes += tag.attributes;
+      if (!tag.end && tag.name == "body") bodyAttributes += tag.attributes;
       if (!tag.end && tag.name == "a") ++links;
-      if (elements > limits.maxElements || links > limits.maxLinks) {
+      if (elements > limits.maxElements || links > limits.maxLinks || attributes > limits.maxAttributes ||
+          std::max({tag.attributes, htmlAttributes, bodyAttributes}) > limits.maxTagAttributes) {
         scan.end = lt;
         scan.cut = true;
         break;
@@ -311,7 +343,7 @@ MarkupScan ScanMarkup(std::string_view html, const MarkupLimits& limits) {
         scan.tooDeep = true;
         break;
       }
-      open.Start(tag.name);
+      open.Start(tag.name, tag.attributes);
       if (open.Depth() + kImplied > limits.maxDepth) {
         scan.tooDeep = true;
         break;

@@ -13,13 +13,6 @@
 namespace voskel {
 namespace {
 
-std::string Lowered(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-  return out;
-}
-
 // The iconv name of a charset label, as browsers read the label; "" for UTF-8.
 std::string IconvCharset(std::string_view label) {
   const std::string name = Lowered(label);
@@ -114,7 +107,20 @@ BookmarkLinks ReadBookmarks(std::string_view bytes) {
       bookmarks.result = BookmarkLinks::Result::InvalidBytes;
       return bookmarks;
     }
-    html = decoded.utf8;
+    // The parser reads the decoded text, which may hold quite other markup
+    // (UTF-16, UTF-7 or EBCDIC hide it from a scan of the bytes): the
+    // bounds are those of the decoded text.
+    const MarkupScan again = ScanMarkup(decoded.utf8);
+    if (Lowered(again.doctype) != "netscape-bookmark-file-1" || again.unusual) {
+      bookmarks.result = BookmarkLinks::Result::NotBookmarks;
+      return bookmarks;
+    }
+    if (again.tooDeep) {
+      bookmarks.result = BookmarkLinks::Result::TooDeep;
+      return bookmarks;
+    }
+    bookmarks.complete = bookmarks.complete && !again.cut;
+    html = std::string_view(decoded.utf8).substr(0, again.end);
   }
 
   GumboOptions options = kGumboDefaultOptions;

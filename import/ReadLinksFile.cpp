@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "import/PageText.h"
 #include "import/ReadBookmarks.h"
 #include "page/ReadPage.h"
 #include "platform/ReadWholeFile.h"
@@ -37,13 +38,16 @@ std::string WhyNotRead(const FileBytes& file) {
 
 // The page's folder and name, for the page writer to write it again. A name
 // that does not end in ".html" is kept whole: the writer adds ".html" and
-// so writes beside it, never over another file.
+// so writes beside it, never over another file. The folder is the one the
+// system found the page in, symbolic links and ".." resolved as it did
+// ("link/../page.html" is beside link's target, not beside link).
 void PlacePage(const std::string& path, LinksFile& file) {
   std::error_code error;
   std::filesystem::path absolute = std::filesystem::absolute(path, error);
   if (error) absolute = path;
-  absolute = absolute.lexically_normal();
-  file.folder = absolute.parent_path().string();
+  std::filesystem::path folder = std::filesystem::canonical(absolute.parent_path(), error);
+  if (error) folder = absolute.lexically_normal().parent_path();
+  file.folder = folder.string();
   file.pageName = absolute.filename().string();
   constexpr std::string_view kExtension = ".html";
   if (file.pageName.size() > kExtension.size() && file.pageName.ends_with(kExtension)) {
@@ -74,7 +78,9 @@ LinksFile ReadLinksFile(const std::string& path) {
     case BookmarkLinks::Result::Bookmarks: {
       LinksFile file;
       file.kind = LinksFile::Kind::Bookmarks;
-      file.links = std::move(bookmarks.links);
+      for (const LinkEntry& link : bookmarks.links) {
+        file.links.push_back({TitleAsPageText(link.displayText), AddressAsPageText(link.linkPath)});
+      }
       file.complete = bookmarks.complete;
       return file;
     }

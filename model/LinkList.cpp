@@ -25,7 +25,7 @@ std::string ReplacePullingBack(TextSequence& sequence, std::int16_t& base, std::
     } catch (const Failure& f) {
       // Once pulled back the target is the source itself, which is always
       // valid; a second rejection means the sequences are out of step.
-      if (!IsInvalidPosition(f) || pulledBack) throw;
+      if (!f.Is(FailureNumber::InvalidProcedureCall) || pulledBack) throw;
       base = static_cast<std::int16_t>(base - step);
       pulledBack = true;
     }
@@ -113,8 +113,9 @@ std::int16_t LinkList::Move(std::int16_t source, std::int16_t step, const MoveHo
     paths_.ReplaceAt(source, neighbourPath);
     return target;
   } catch (...) {
-    // Only an exhausted resource gets here. Put both sequences back as they
-    // were, as far as that still goes, so that they stay paired.
+    // An exhausted resource, or sequences found out of step, gets here. Put
+    // both sequences back as they were, as far as that still goes, so that
+    // they stay paired.
     try {
       if (done == Done::PathTarget) paths_.ReplaceAt(target, neighbourPath);
       if (done >= Done::Texts) texts_.ReplaceAt(source, text);

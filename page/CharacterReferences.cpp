@@ -36,9 +36,9 @@ std::size_t ParseReference(std::string_view text, char32_t& codePoint) {
   return at + 1;
 }
 
-}  // namespace
-
-std::string ResolveNumericReferences(std::string_view text) {
+// text with the references that resolve(reference, codePoint) takes replaced.
+template <typename Resolve>
+std::string ResolveReferences(std::string_view text, Resolve resolve) {
   std::string out;
   out.reserve(text.size());
   std::size_t done = 0;
@@ -46,13 +46,31 @@ std::string ResolveNumericReferences(std::string_view text) {
     if (amp < done) continue;
     char32_t codePoint = 0;
     const std::size_t length = ParseReference(text.substr(amp), codePoint);
-    if (length == 0) continue;
+    if (length == 0 || !resolve(text.substr(amp, length), codePoint)) continue;
     out.append(text.substr(done, amp - done));
     AppendUtf8(codePoint, out);
     done = amp + length;
   }
   out.append(text.substr(done));
   return out;
+}
+
+}  // namespace
+
+std::string ResolveNumericReferences(std::string_view text) {
+  return ResolveReferences(text, [](std::string_view, char32_t) { return true; });
+}
+
+std::string ResolveWrittenReferences(std::string_view text, Cp932Encoder& encoder) {
+  return ResolveReferences(text, [&encoder](std::string_view reference, char32_t codePoint) {
+    if (codePoint == U'\r' || codePoint == U'\n')
+      return reference == (codePoint == U'\r' ? "&#13;" : "&#10;");
+    std::string character;
+    AppendUtf8(codePoint, character);
+    std::string written;
+    encoder.EncodeAppend(character, written);
+    return written == reference;
+  });
 }
 
 }  // namespace voskel

@@ -27,7 +27,8 @@ std::vector<std::string_view> CrLfLines(std::string_view text, std::size_t maxLi
 // Takes the next line when it equals expected.
 class LineReader {
  public:
-  explicit LineReader(std::span<const std::string_view> lines) : lines_(lines) {}
+  LineReader(std::span<const std::string_view> lines, Cp932Encoder& encoder)
+      : lines_(lines), encoder_(encoder) {}
 
   bool Fixed(std::string_view expected) { return at_ < lines_.size() && lines_[at_++] == expected; }
   template <std::size_t N>
@@ -44,12 +45,14 @@ class LineReader {
     if (line.size() < prefix.size() + suffix.size() || !line.starts_with(prefix) || !line.ends_with(suffix)) {
       return false;
     }
-    inner = ResolveNumericReferences(line.substr(prefix.size(), line.size() - prefix.size() - suffix.size()));
+    inner = ResolveWrittenReferences(line.substr(prefix.size(), line.size() - prefix.size() - suffix.size()),
+                                     encoder_);
     return true;
   }
 
  private:
   std::span<const std::string_view> lines_;
+  Cp932Encoder& encoder_;  // tells the references the writer writes
   std::size_t at_ = 0;
 };
 
@@ -65,7 +68,8 @@ bool ReadLines(std::span<const std::string_view> lines, std::vector<LinkEntry>& 
   const std::optional<PageSpacing> spacing = SpacingFor(n);
   if (!spacing) return false;
 
-  LineReader reader(lines);
+  Cp932Encoder encoder;
+  LineReader reader(lines, encoder);
   if (!reader.Fixed(kHeadBeforeBreaks) || !reader.Fixed(BreakRun(spacing->LeadingBreaks)) ||
       !reader.Fixed(kHeadAfterBreaks)) {
     return false;
@@ -93,6 +97,8 @@ PageLinks ReadPage(std::string_view bytes) {
   if (!bytes.starts_with(firstLine)) return page;
 
   page.result = PageLinks::Result::BrokenPage;
+  // The writer leaves NUL out of every text: a page holding one was changed.
+  if (bytes.find('\0') != std::string_view::npos) return page;
   const Decoded text = DecodeToUtf8(bytes, "CP932");
   if (text.result != Decoded::Result::Ok) return page;
   const std::vector<std::string_view> lines = CrLfLines(text.utf8, kMostLines);

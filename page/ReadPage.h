@@ -20,7 +20,8 @@ struct PageLinks {
 
 // Reads back the links of a page written by WritePage: the exact inverse of
 // its lines (code page 932, CR LF, 53 + 7n lines for n = 0 to 35 links),
-// with numeric character references in the texts resolved. The texts are
+// with the character references the writer writes in the texts resolved
+// (CR, LF and characters code page 932 lacks) and no other. The texts are
 // cut out of their lines by the fixed text around them, so a display text
 // may itself hold markup.
 PageLinks ReadPage(std::string_view bytes);

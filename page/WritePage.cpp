@@ -1,6 +1,7 @@
 #include "page/WritePage.h"
 
 #include "page/PageLines.h"
+#include "platform/Failure.h"
 #include "platform/OutputPath.h"
 
 namespace voskel {
@@ -38,6 +39,9 @@ bool WritePage(const LinkList& links, const std::string& folder, const std::stri
     return false;
   }
 
+  // The page goes into the folder shown, under the name typed: a name with
+  // a separator would put it elsewhere.
+  if (HoldsPathSeparator(pfName)) throw Failure(FailureNumber::BadFileName, "ファイル名が正しくありません。");
   output.Open(JoinFilePath(folder, pfName, ".html"));
   output.WriteLines(kHeadBeforeBreaksBlock);
   output.WriteLine(BreakRun(spacing->LeadingBreaks));

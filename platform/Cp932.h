@@ -32,8 +32,9 @@ class Cp932Encoder {
   // utf8 through the converter, with references for what it cannot hold.
   void Convert(std::string_view utf8, std::string& out);
 
-  // The system's converter where it needs one (iconv's descriptor).
-  void* cd_ = nullptr;
+  // The system's converter, opened by the constructor (an iconv_t on Linux;
+  // none on Windows).
+  void* converter_ = nullptr;
 };
 
 }  // namespace voskel

@@ -60,8 +60,6 @@ inline Failure InvalidPropertyValue() {
   return Failure(FailureNumber::InvalidPropertyValue, "プロパティの値が不正です。");
 }
 
-inline bool IsInvalidPosition(const Failure& f) noexcept { return f.Is(FailureNumber::InvalidProcedureCall); }
-
 // The exception being handled, as a failure: a Failure as it is, running
 // out of memory as number 7, anything else as an internal error with its
 // own description. Call only inside a catch block.

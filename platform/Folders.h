@@ -9,7 +9,6 @@ namespace voskel {
 // Folders the window may start in when its default folder is missing.
 std::string HomeFolder();     // "" when unknown
 std::string WorkingFolder();  // "" when unknown
-std::string RootFolder();
 
 // The one fallback rule for a folder list that cannot show the folder it
 // was given: the first candidate that can be opened, or the root when none

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <sys/types.h>
-
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/Cp932.h"
-#include "platform/SystemCalls.h"
 #include "platform/TextOutput.h"
 
 namespace voskel {
+
+class SystemCalls;
 
 // The page file on disk. The lines go to a temporary file beside the page:
 // an anonymous one (O_TMPFILE) where the file system has them, which gets
@@ -17,11 +16,16 @@ namespace voskel {
 // Close makes it durable and renames it over the page, so a page that
 // cannot be written completely leaves the earlier one exactly as it was.
 // A name that is a symbolic link keeps the link: the file it points to is
-// replaced. An earlier page is replaced only if the user could open it for
-// writing (failure 75 otherwise). The new page gets the permission bits of
-// the one it replaces, without set-user-ID, set-group-ID and sticky bits,
-// or the usual ones (0666 less the umask) when there was none, where the
-// file system takes them (FAT keeps its own).
+// replaced, where the kernel's protected-symlinks rule would follow the
+// link (failure 75 otherwise). An earlier page is replaced only if the
+// user could open it for writing (failure 75 otherwise). The new page gets
+// the permission bits of the one it replaces, without set-user-ID,
+// set-group-ID and sticky bits, or the usual ones (0666 less the umask)
+// when there was none, where the file system takes them (FAT keeps its
+// own). It also keeps the earlier page's access-control list, extended
+// attributes, owner and group, as far as the process may set them. A page
+// with other hard links is refused with failure 75: replaced, it would
+// leave its old text under the other names.
 //
 // Every failure is thrown as Failure (see SystemFailure) after removing the
 // temporary file; a path that holds a NUL is refused with failure 52. When
@@ -31,10 +35,15 @@ namespace voskel {
 // is opened by the first Open, so its failure comes where page failures are
 // caught. Destroying one whose Close did not complete removes the temporary
 // file and leaves the earlier page as it was.
+//
+// The description above is of the Linux implementation (platform/posix/);
+// another system keeps the same promises with its own calls.
 class PageFile final : public TextOutput {
  public:
-  // system: the calls that change the disk; a test may pass failing ones.
-  explicit PageFile(SystemCalls& system = RealSystemCalls()) : system_(system) {}
+  PageFile();
+  // Linux only. system: the calls that change the disk; a test may pass
+  // failing ones.
+  explicit PageFile(SystemCalls& system);
   ~PageFile() override;
   PageFile(const PageFile&) = delete;
   PageFile& operator=(const PageFile&) = delete;
@@ -52,14 +61,9 @@ class PageFile final : public TextOutput {
   // Closes and removes the temporary file, if there is one.
   void Discard() noexcept;
 
-  SystemCalls& system_;
-  Cp932Encoder* encoder_ = nullptr;  // the one converter of the run, opened by the first Open
-  std::string target_;
-  std::string tempPath_;
-  mode_t mode_ = 0;
-  int fd_ = -1;
-  bool anonymous_ = false;
-  std::string pending_;
+  // The open file and what is pending for it, kept by the implementation.
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace voskel

@@ -14,8 +14,9 @@ struct FileBytes {
 };
 
 // Reads the regular file at path, at most maxBytes of it: a larger file is
-// TooBig and is not read. Opens the file for reading only, takes no lock
-// and never blocks on a pipe or a device.
+// TooBig and is not read. Opens the file for reading only, and only once
+// it is known to be a regular file (a device or a pipe is never opened);
+// takes no lock and never blocks.
 FileBytes ReadWholeFile(const std::string& path, std::size_t maxBytes);
 
 }  // namespace voskel

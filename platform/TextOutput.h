@@ -7,10 +7,12 @@
 
 namespace voskel {
 
-// Sequential text output to one file. Every line is converted from UTF-8 to
-// code page 932 and ended by CR LF; no byte-order mark. Failures are thrown
-// as Failure with the run-time numbers of the file system (52, 57, 61, 70,
-// 75, 76, and 7 when memory runs out).
+// Sequential text output to one file, line by line, from UTF-8 texts. The
+// page file (PageFile) converts every line to code page 932 and ends it by
+// CR LF, without a byte-order mark; another output may keep the lines as
+// they come (a test's recording output keeps UTF-8). Failures are thrown as
+// Failure with the run-time numbers of the file system (52, 57, 61, 70, 75,
+// 76, and 7 when memory runs out).
 class TextOutput {
  public:
   virtual ~TextOutput() = default;

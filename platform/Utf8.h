@@ -8,8 +8,9 @@ namespace voskel {
 
 // Decodes one well-formed UTF-8 sequence at the start of text (no overlong
 // forms, no surrogates, nothing above U+10FFFF). Returns its length, or 0
-// when the bytes are not valid UTF-8.
+// when the bytes are not valid UTF-8 or text is empty.
 inline std::size_t DecodeUtf8(std::string_view text, char32_t& codePoint) {
+  if (text.empty()) return 0;
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(0);
   std::size_t length = 0;

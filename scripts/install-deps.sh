@@ -4,7 +4,7 @@
 # Does nothing when they are all there already.
 set -eu
 PACKAGES="make cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
-libgumbo-dev fonts-ipafont-gothic xvfb xauth xdotool x11-utils openbox libxcb1-dev qt6-translations-l10n dbus fcitx5 \
+libgumbo-dev libacl1-dev libattr1-dev fonts-ipafont-gothic xvfb xauth xdotool x11-utils openbox libxcb1-dev qt6-translations-l10n dbus fcitx5 \
 fcitx5-frontend-qt6 librsvg2-bin dpkg-dev file $*"
 
 missing=""

@@ -2,22 +2,21 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "page/Generate.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
 #include "platform/PageFile.h"
-#include "platform/qt/QtText.h"
-#include "platform/qt/Twips.h"
 #include "ui/ControlTable.h"
-#include "ui/WindowIcon.h"
 
 namespace voskel {
 
-Form1::Form1(MessageBox& messages, ProgramEnd& programEnd)
-    : messages_(messages),
+Form1::Form1(std::unique_ptr<Window> window, MessageBox& messages, ProgramEnd& programEnd)
+    : window_(std::move(window)),
+      messages_(messages),
       guard_(messages, programEnd),
-      controls_(BuildControls(*this, kControlTable)),
+      controls_(BuildControls(*window_, kControlTable)),
       Text1(controls_.Get<TextBox>("Text1")),
       Text2(controls_.Get<TextBox>("Text2")),
       Text3(controls_.Get<TextBox>("Text3")),
@@ -38,9 +37,8 @@ Form1::Form1(MessageBox& messages, ProgramEnd& programEnd)
       displayTexts_(*List1),
       linkPaths_(*List2),
       links_(displayTexts_, linkPaths_) {
-  SetCaption("voskel");
-  setWindowIcon(WindowIcon());
-  SetClientSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+  window_->SetCaption(kApplicationTitle);
+  window_->SetClientSize(kClientWidth, kClientHeight);
   NameForScreenReaders();
   ConnectHandlers();
 }
@@ -48,10 +46,8 @@ Form1::Form1(MessageBox& messages, ProgramEnd& programEnd)
 bool Form1::Start() {
   guard_.Run([this] { Form_Load(); });
   if (Ended()) return false;
-  CentreOnScreen();
-  show();
-  activateWindow();
-  Text1->setFocus(Qt::OtherFocusReason);
+  window_->ShowCentred();
+  Text1->SetFocus();
   return true;
 }
 
@@ -72,28 +68,35 @@ void Form1::ConnectHandlers() {
   Dir1->OnKeyDown(Guarded(&Form1::Dir1_KeyDown));
   Dir1->OnDblClick(Guarded(&Form1::Dir1_DblClick));
   // Closing from the title bar ends the program like Exit; no handler runs.
-  OnClose([this] { guard_.End(0); });
-  OnDropFiles([this](const std::vector<std::string>& paths) { ImportFiles(paths); });
+  window_->OnClose([this] { guard_.End(0); });
+  window_->OnDropFiles([this](const std::vector<std::string>& paths) { ImportFiles(paths); });
 }
+
+namespace {
+// A label's caption without its colon, as a name to announce.
+std::string Unmarked(const Label& label) {
+  std::string caption = label.Caption();
+  for (auto at = caption.find(" :"); at != std::string::npos; at = caption.find(" :")) caption.erase(at, 2);
+  return caption;
+}
+}  // namespace
 
 // A screen reader announces each box by the caption of the label above it.
 void Form1::NameForScreenReaders() {
-  const auto name = [](QWidget* control, const QString& text) { control->setAccessibleName(text); };
-  const auto caption = [](const Label* label) { return label->text().remove(QStringLiteral(" :")); };
-  name(Text1, caption(Label2));
-  name(Text2, caption(Label3));
-  name(Dir1, caption(Label1));
-  name(Text3, caption(Label4));
-  name(List1, QStringLiteral("リンク一覧"));
+  Text1->SetAccessibleName(Unmarked(*Label2));
+  Text2->SetAccessibleName(Unmarked(*Label3));
+  Dir1->SetAccessibleName(Unmarked(*Label1));
+  Text3->SetAccessibleName(Unmarked(*Label4));
+  List1->SetAccessibleName("リンク一覧");
   // The buttons by what they do, not by their arrows.
-  name(Command3, QStringLiteral("追加"));
-  name(Command4, QStringLiteral("削除"));
-  name(Command5, QStringLiteral("上へ移動"));
-  name(Command6, QStringLiteral("下へ移動"));
-  Label2->setBuddy(Text1);
-  Label3->setBuddy(Text2);
-  Label1->setBuddy(Dir1);
-  Label4->setBuddy(Text3);
+  Command3->SetAccessibleName("追加");
+  Command4->SetAccessibleName("削除");
+  Command5->SetAccessibleName("上へ移動");
+  Command6->SetAccessibleName("下へ移動");
+  Label2->SetBuddy(*Text1);
+  Label3->SetBuddy(*Text2);
+  Label1->SetBuddy(*Dir1);
+  Label4->SetBuddy(*Text3);
 }
 
 // The folder list starts at the default output folder. Where that folder
@@ -106,7 +109,8 @@ void Form1::Form_Load() {
 
 void Form1::Command1_Click() {
   PageFile page;
-  Generate(links_, Dir1->Path(), Text3->Text(), messages_, page);
+  const std::string folder = Dir1->Path();
+  Generate(links_, openedPage_.Folder(folder), openedPage_.Name(Text3->Text()), messages_, page);
 }
 
 void Form1::Command2_Click() { guard_.End(0); }

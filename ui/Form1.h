@@ -1,33 +1,39 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/LinkList.h"
+#include "platform/CommandButton.h"
+#include "platform/FolderList.h"
+#include "platform/Frame.h"
 #include "platform/HandlerGuard.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
 #include "platform/MessageBox.h"
-#include "platform/qt/CommandButton.h"
-#include "platform/qt/FolderList.h"
-#include "platform/qt/Frame.h"
-#include "platform/qt/Label.h"
-#include "platform/qt/ListBox.h"
-#include "platform/qt/TextBox.h"
-#include "platform/qt/Window.h"
+#include "platform/ProgramEnd.h"
+#include "platform/TextBox.h"
+#include "platform/Window.h"
 #include "ui/BuildControls.h"
 #include "ui/ListBoxSequence.h"
+#include "ui/OpenedPage.h"
 
 namespace voskel {
 
-// The program's one window. It owns the link list, held in its two list
-// boxes: List1 shows the display texts, the hidden List2 keeps the link
-// paths, row for row.
-class Form1 : public Window {
+// The program's one window, drawn by the Window it is given and the
+// controls that window creates from the control table. It owns the link
+// list, held in its two list boxes: List1 shows the display texts, the
+// hidden List2 keeps the link paths, row for row.
+class Form1 {
  public:
   // The folder the page is written to unless the user picks another.
   static constexpr const char* kDefaultFolder = "c:\\windows\\web\\wallpaper";
 
-  Form1(MessageBox& messages, ProgramEnd& programEnd);
+  // window: new, without controls, not yet shown.
+  Form1(std::unique_ptr<Window> window, MessageBox& messages, ProgramEnd& programEnd);
 
   // Runs the Load event and, unless that ended the program, shows the
   // window centred on the screen with the focus in Text1. Returns false when
@@ -43,6 +49,7 @@ class Form1 : public Window {
   void ImportFiles(const std::vector<std::string>& paths);
 
  private:
+  std::unique_ptr<Window> window_;
   MessageBox& messages_;
   HandlerGuard guard_;
   Controls controls_;
@@ -101,12 +108,14 @@ class Form1 : public Window {
   void Dir1_DblClick();
   void OpenHighlightedFolder();
 
-  // Bringing links in from files.
-  void ImportFile(const std::string& path);
+  // Bringing links in from files. Returns why the file brought nothing, for
+  // the one message about all such files; says anything else itself.
+  std::optional<std::string> ImportFile(const std::string& path);
 
   ListBoxSequence displayTexts_;
   ListBoxSequence linkPaths_;
   LinkList links_;
+  OpenedPage openedPage_;
   // True only while a move is in progress: List1_Click then leaves Text2
   // alone, as List2 is not yet in step with List1.
   bool Moving = false;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "model/TextSequence.h"
-#include "platform/qt/ListBox.h"
+#include "platform/ListBox.h"
 
 namespace voskel {
 

@@ -21,7 +21,7 @@ void Form1::Command3_Click() {
   }
   Text1->SetText("");
   Text2->SetText("");
-  Text1->setFocus(Qt::OtherFocusReason);
+  Text1->SetFocus();
 }
 
 void Form1::Command4_Click() {
@@ -64,9 +64,9 @@ void Form1::List1_Click() {
 // holding a link, and stay enabled: with nothing selected they do nothing.
 void Form1::List1_GotFocus() {
   if (List1->ListCount() <= 0) return;
-  Command4->setEnabled(true);
-  Command5->setEnabled(true);
-  Command6->setEnabled(true);
+  Command4->SetEnabled(true);
+  Command5->SetEnabled(true);
+  Command6->SetEnabled(true);
 }
 
 }  // namespace voskel

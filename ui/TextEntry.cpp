@@ -4,34 +4,35 @@
 
 #include "platform/Failure.h"
 #include "platform/Folders.h"
+#include "platform/KeyCodes.h"
 #include "ui/Form1.h"
 
 namespace voskel {
 
 // Add and Generate can be pressed only while their box holds something;
 // blanks count as something.
-void Form1::Text1_Change() { Command3->setEnabled(!Text1->Text().empty()); }
+void Form1::Text1_Change() { Command3->SetEnabled(!Text1->Text().empty()); }
 
-void Form1::Text3_Change() { Command1->setEnabled(!Text3->Text().empty()); }
+void Form1::Text3_Change() { Command1->SetEnabled(!Text3->Text().empty()); }
 
 // Enter carries the focus on: Text1 to Text2, Text2 to Add, Text3 to
 // Generate. A further Enter presses the focused button.
 void Form1::Text1_KeyPress(std::int16_t& KeyAscii) {
   if (KeyAscii != kKeyAsciiEnter) return;
   KeyAscii = 0;
-  Text2->setFocus(Qt::OtherFocusReason);
+  Text2->SetFocus();
 }
 
 void Form1::Text2_KeyPress(std::int16_t& KeyAscii) {
-  if (KeyAscii != kKeyAsciiEnter || !Command3->isEnabled()) return;
+  if (KeyAscii != kKeyAsciiEnter || !Command3->Enabled()) return;
   KeyAscii = 0;
-  Command3->setFocus(Qt::OtherFocusReason);
+  Command3->SetFocus();
 }
 
 void Form1::Text3_KeyPress(std::int16_t& KeyAscii) {
-  if (KeyAscii != kKeyAsciiEnter || !Command1->isEnabled()) return;
+  if (KeyAscii != kKeyAsciiEnter || !Command1->Enabled()) return;
   KeyAscii = 0;
-  Command1->setFocus(Qt::OtherFocusReason);
+  Command1->SetFocus();
 }
 
 // Every key first opens the highlighted folder, then acts on the list as it

@@ -10,7 +10,7 @@
 #include "platform/qt/TextBox.h"
 #include "platform/qt/Window.h"
 
-namespace voskel {
+namespace voskel::qt {
 
 namespace {
 
@@ -181,4 +181,4 @@ void InstallAccessibleInterfaces() {
   Q_UNUSED(installed);
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt

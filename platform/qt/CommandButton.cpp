@@ -4,9 +4,9 @@
 
 #include "platform/qt/QtText.h"
 
-namespace voskel {
+namespace voskel::qt {
 
-CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
+CommandButton::CommandButton(QWidget* parent) : ControlOf(parent) {
   // Outside a dialog a push button takes Enter only when it is auto-default;
   // it never becomes the window's default button that way.
   setAutoDefault(true);
@@ -18,6 +18,7 @@ CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
 }
 
 void CommandButton::SetCaption(const std::string& caption) {
+  caption_ = caption;
   // A doubled '&' shows as itself instead of marking an access key.
   setText(ToQt(caption).replace(QLatin1Char('&'), QLatin1String("&&")));
 }
@@ -33,4 +34,4 @@ bool CommandButton::focusNextPrevChild(bool next) {
   return QPushButton::focusNextPrevChild(next);
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt

@@ -4,23 +4,26 @@
 #include <functional>
 #include <string>
 
-namespace voskel {
+#include "platform/CommandButton.h"
+#include "platform/qt/ControlOf.h"
 
-// A push button. Enter and Space press it while it has the focus; it is
-// never a window's default or cancel button and its caption carries no
-// access key. A disabled button takes no focus.
-class CommandButton : public QPushButton {
+namespace voskel::qt {
+
+// The push button (platform/CommandButton.h) on a QPushButton.
+class CommandButton : public ControlOf<QPushButton, voskel::CommandButton> {
  public:
   explicit CommandButton(QWidget* parent = nullptr);
 
-  void SetCaption(const std::string& caption);
-  void OnClick(std::function<void()> handler);
+  std::string Caption() const override { return caption_; }
+  void SetCaption(const std::string& caption) override;
+  void OnClick(std::function<void()> handler) override;
 
  protected:
   bool focusNextPrevChild(bool next) override;
 
  private:
+  std::string caption_;
   std::function<void()> onClick_;
 };
 
-}  // namespace voskel
+}  // namespace voskel::qt

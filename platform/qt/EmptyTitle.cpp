@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace voskel {
+namespace voskel::qt {
 
 namespace {
 
@@ -40,4 +40,4 @@ void ShowEmptyTitle(QWidget& window) {
   xcb_flush(connection);
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt

@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace voskel {
+namespace voskel::qt {
 
 // Gives a top-level window an empty title bar. Qt never shows an empty
 // title on X11: it puts the application's name there instead, so there the
@@ -10,4 +10,4 @@ namespace voskel {
 // is shown.
 void ShowEmptyTitle(QWidget& window);
 
-}  // namespace voskel
+}  // namespace voskel::qt

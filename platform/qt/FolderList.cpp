@@ -1,9 +1,5 @@
 #include "platform/qt/FolderList.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QAbstractListModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -16,13 +12,13 @@
 #include <vector>
 
 #include "platform/Failure.h"
-#include "platform/FileDescriptor.h"
+#include "platform/FolderListing.h"
 #include "platform/Folders.h"
-#include "platform/qt/FolderListing.h"
+#include "platform/qt/KeyCodes.h"
 #include "platform/qt/ListSetup.h"
 #include "platform/qt/QtText.h"
 
-namespace voskel {
+namespace voskel::qt {
 
 namespace fs = std::filesystem;
 
@@ -72,72 +68,8 @@ class FolderDelegate final : public QStyledItemDelegate {
   const int& currentRow_;
 };
 
-// Windows virtual-key codes, which the KeyDown handler receives.
-std::int16_t VirtualKeyOf(const QKeyEvent& event) {
-  const int key = event.key();
-  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
-    return static_cast<std::int16_t>(key);  // Qt's codes are the upper-case ASCII ones
-  }
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<std::int16_t>(112 + (key - Qt::Key_F1));
-  switch (key) {
-    case Qt::Key_Backspace:
-      return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return 13;
-    case Qt::Key_Shift:
-      return 16;
-    case Qt::Key_Control:
-      return 17;
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-      return 18;
-    case Qt::Key_Pause:
-      return 19;
-    case Qt::Key_CapsLock:
-      return 20;
-    case Qt::Key_Escape:
-      return 27;
-    case Qt::Key_Space:
-      return 32;
-    case Qt::Key_PageUp:
-      return 33;
-    case Qt::Key_PageDown:
-      return 34;
-    case Qt::Key_End:
-      return 35;
-    case Qt::Key_Home:
-      return 36;
-    case Qt::Key_Left:
-      return 37;
-    case Qt::Key_Up:
-      return 38;
-    case Qt::Key_Right:
-      return 39;
-    case Qt::Key_Down:
-      return 40;
-    case Qt::Key_Insert:
-      return 45;
-    case Qt::Key_Delete:
-      return 46;
-    default:
-      return 0;
-  }
-}
-
-// 1 Shift, 2 Ctrl, 4 Alt. A modifier key counts as held while it goes down,
-// which X11 does not report yet in the event itself.
-std::int16_t ShiftStateOf(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers mods = event.modifiers();
-  std::int16_t state = 0;
-  if (mods.testFlag(Qt::ShiftModifier) || event.key() == Qt::Key_Shift) state |= 1;
-  if (mods.testFlag(Qt::ControlModifier) || event.key() == Qt::Key_Control) state |= 2;
-  if (mods.testFlag(Qt::AltModifier) || event.key() == Qt::Key_Alt) state |= 4;
-  return state;
-}
+// The case-insensitive sort key of a folder name that is not plain ASCII.
+std::string CaseFolded(std::string_view name) { return FromQt(ToQt(std::string(name)).toCaseFolded()); }
 
 }  // namespace
 
@@ -183,7 +115,7 @@ class FolderEntries final : public QAbstractListModel {
   std::shared_ptr<const FolderListing> listing_;
 };
 
-FolderList::FolderList(QWidget* parent) : UniformRowsView(parent), entries_(new FolderEntries(this)) {
+FolderList::FolderList(QWidget* parent) : ControlOf(parent), entries_(new FolderEntries(this)) {
   setModel(entries_);
   SetUpSingleSelectionList(*this);
   setItemDelegate(new FolderDelegate(this, currentRow_));
@@ -203,19 +135,12 @@ void FolderList::SetPath(const std::string& folder) {
   if (chain.empty()) throw PathNotFound(folder);
   std::ranges::reverse(chain);
   const std::string path = chain.back();
-  FileDescriptor opened(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  struct stat status {};
-  if (opened.Get() < 0 || fstat(opened.Get(), &status) != 0) throw PathNotFound(folder);
-
-  std::shared_ptr<const FolderListing> listing = entries_->Listing();
-  const bool unchanged = listing && listing->Unchanged(status);
-  if (unchanged && path == Path()) {  // the folder shown, as it was: nothing to refill
+  const std::shared_ptr<const FolderListing> shown = entries_->Listing();
+  std::shared_ptr<const FolderListing> listing = FolderListing::Read(path, shown, CaseFolded);
+  if (!listing) throw PathNotFound(folder);
+  if (listing == shown && path == Path()) {  // the folder shown, as it was: nothing to refill
     Highlight(currentRow_);
     return;
-  }
-  if (!unchanged) {
-    listing = FolderListing::Read(opened.Release(), status);
-    if (!listing) throw PathNotFound(folder);
   }
   const int currentRow = static_cast<int>(chain.size()) - 1;
   currentRow_ = currentRow;  // the delegate draws by it
@@ -257,15 +182,9 @@ void FolderList::OnKeyDown(KeyDownHandler handler) { onKeyDown_ = std::move(hand
 void FolderList::OnDblClick(std::function<void()> handler) { onDblClick_ = std::move(handler); }
 
 void FolderList::keyPressEvent(QKeyEvent* event) {
-  // Tab and Shift+Tab only move the focus; every other key goes to the
-  // handler first, and then to the list as the handler left it.
-  const bool movesFocus = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
-                          !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-  if (!movesFocus && onKeyDown_) {
-    std::int16_t KeyCode = VirtualKeyOf(*event);
-    std::int16_t Shift = ShiftStateOf(*event);
-    onKeyDown_(KeyCode, Shift);
-  }
+  // Every key goes to the handler first, and then to the list as the
+  // handler left it.
+  RaiseKeyDown(*event, onKeyDown_);
   UniformRowsView::keyPressEvent(event);
 }
 
@@ -300,4 +219,4 @@ int FolderList::RowOf(int number) const {
 
 int FolderList::NumberOf(int row) const { return row - currentRow_ - 1; }
 
-}  // namespace voskel
+}  // namespace voskel::qt

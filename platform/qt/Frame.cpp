@@ -1,8 +1,8 @@
 #include "platform/qt/Frame.h"
 
-namespace voskel {
+namespace voskel::qt {
 
-Frame::Frame(QWidget* parent) : QFrame(parent) {
+Frame::Frame(QWidget* parent) : ControlOf(parent) {
   // A sunken box one line wide draws as an etched groove.
   setFrameStyle(QFrame::Box | QFrame::Sunken);
   setLineWidth(1);
@@ -10,4 +10,4 @@ Frame::Frame(QWidget* parent) : QFrame(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt

@@ -2,13 +2,15 @@
 
 #include <QFrame>
 
-namespace voskel {
+#include "platform/Frame.h"
+#include "platform/qt/ControlOf.h"
 
-// A border around a group of controls, drawn without a title. No focus, no
-// events.
-class Frame : public QFrame {
+namespace voskel::qt {
+
+// The frame (platform/Frame.h) on a QFrame, drawn without a title.
+class Frame : public ControlOf<QFrame, voskel::Frame> {
  public:
   explicit Frame(QWidget* parent = nullptr);
 };
 
-}  // namespace voskel
+}  // namespace voskel::qt

@@ -12,7 +12,7 @@
 #include <QWindow>
 #include <chrono>
 
-namespace voskel {
+namespace voskel::qt {
 
 namespace {
 
@@ -165,4 +165,4 @@ void InputMethodSwitch::CheckState(const QDBusMessage& reply) {
   if (state != (on_ ? kFcitxActive : kFcitxInactive)) Retry();
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt

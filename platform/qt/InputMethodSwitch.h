@@ -9,7 +9,7 @@
 
 class QDBusMessage;
 
-namespace voskel {
+namespace voskel::qt {
 
 // Which input-method framework Qt hands the keyboard to, from Qt's platform
 // and the name of its input-method module (QT_IM_MODULE). Only the desktop
@@ -71,4 +71,4 @@ class InputMethodSwitch : public QObject {
   QTimer retry_;
 };
 
-}  // namespace voskel
+}  // namespace voskel::qt

@@ -2,9 +2,9 @@
 
 #include "platform/qt/QtText.h"
 
-namespace voskel {
+namespace voskel::qt {
 
-Label::Label(QWidget* parent) : QLabel(parent) {
+Label::Label(QWidget* parent) : ControlOf(parent) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setFrameStyle(QFrame::NoFrame);
@@ -13,6 +13,10 @@ Label::Label(QWidget* parent) : QLabel(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+std::string Label::Caption() const { return FromQt(text()); }
+
 void Label::SetCaption(const std::string& caption) { setText(ToQt(caption)); }
 
-}  // namespace voskel
+void Label::SetBuddy(Control& control) { setBuddy(&WidgetOf(control)); }
+
+}  // namespace voskel::qt

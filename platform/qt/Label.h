@@ -3,14 +3,19 @@
 #include <QLabel>
 #include <string>
 
-namespace voskel {
+#include "platform/Label.h"
+#include "platform/qt/ControlOf.h"
 
-// A caption drawn from its top-left corner, left-aligned, without a border.
-// No focus, no events: mouse clicks go through to what lies behind.
-class Label : public QLabel {
+namespace voskel::qt {
+
+// The label (platform/Label.h) on a QLabel.
+class Label : public ControlOf<QLabel, voskel::Label> {
  public:
   explicit Label(QWidget* parent = nullptr);
-  void SetCaption(const std::string& caption);
+
+  std::string Caption() const override;
+  void SetCaption(const std::string& caption) override;
+  void SetBuddy(Control& control) override;
 };
 
-}  // namespace voskel
+}  // namespace voskel::qt

@@ -1,15 +1,22 @@
 #include "platform/qt/ListBox.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDataStream>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <algorithm>
 #include <utility>
 
 #include "platform/Failure.h"
+#include "platform/qt/KeyCodes.h"
 #include "platform/qt/ListSetup.h"
 #include "platform/qt/TextRows.h"
 
-namespace voskel {
+namespace voskel::qt {
 
 namespace {
 
@@ -28,7 +35,7 @@ class Quietly {
 
 }  // namespace
 
-ListBox::ListBox(QWidget* parent) : UniformRowsView(parent), rows_(new TextRows(this)) {
+ListBox::ListBox(QWidget* parent) : ControlOf(parent), rows_(new TextRows(this)) {
   setModel(rows_);
   SetUpSingleSelectionList(*this);
   // Only the user's mouse clicks and type-ahead get here: every change made
@@ -100,7 +107,25 @@ void ListBox::RaiseClick() {
   if (onClick_) onClick_();
 }
 
+void ListBox::OnKeyDown(KeyDownHandler handler) { onKeyDown_ = std::move(handler); }
+
+void ListBox::SetMenu(std::vector<MenuCommand> commands) { menu_ = std::move(commands); }
+
+void ListBox::OnDragRow(std::function<void(std::int16_t from, std::int16_t to)> handler) {
+  onDragRow_ = std::move(handler);
+  const bool draggable = static_cast<bool>(onDragRow_);
+  rows_->SetDraggable(draggable);
+  setDragEnabled(draggable);
+  setAcceptDrops(draggable);
+  setDragDropMode(draggable ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
+  setDefaultDropAction(Qt::MoveAction);
+}
+
 void ListBox::keyPressEvent(QKeyEvent* event) {
+  if (RaiseKeyDown(*event, onKeyDown_)) {
+    event->accept();
+    return;
+  }
   // Qt moves from its current row, which need not be the selected one (a
   // list entered with Tab has row 0 current and nothing selected): the
   // moves start from the selection instead.
@@ -147,9 +172,80 @@ void ListBox::focusInEvent(QFocusEvent* event) {
   if (onGotFocus_) onGotFocus_();
 }
 
+void ListBox::contextMenuEvent(QContextMenuEvent* event) {
+  if (menu_.empty()) {
+    UniformRowsView::contextMenuEvent(event);
+    return;
+  }
+  event->accept();
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (const MenuCommand& command : menu_) {
+    if (command.caption.empty()) {
+      menu->addSeparator();
+      continue;
+    }
+    QString text = ToQt(command.caption);
+    if (!command.keys.empty()) text += u'\t' + ToQt(command.keys);
+    QAction* action = menu->addAction(text);
+    action->setEnabled(!command.enabled || command.enabled());
+    connect(action, &QAction::triggered, this, [run = command.run] {
+      if (run) run();
+    });
+  }
+  menu->popup(event->globalPos());
+}
+
+std::optional<int> ListBox::DraggedRow(const QDropEvent& event) const {
+  // A row of another widget, or of another program, is not moved here.
+  if (!onDragRow_ || (event.source() != nullptr && event.source() != this)) return std::nullopt;
+  const QStringList formats = rows_->mimeTypes();
+  const QMimeData* data = event.mimeData();
+  if (formats.isEmpty() || data == nullptr || !data->hasFormat(formats.first())) return std::nullopt;
+  QByteArray bytes = data->data(formats.first());
+  QDataStream stream(&bytes, QIODevice::ReadOnly);
+  int row = -1;
+  int column = -1;
+  stream >> row >> column;
+  if (stream.status() != QDataStream::Ok || row < 0 || row >= rows_->rowCount()) return std::nullopt;
+  return row;
+}
+
+void ListBox::dragEnterEvent(QDragEnterEvent* event) {
+  if (DraggedRow(*event)) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void ListBox::dragMoveEvent(QDragMoveEvent* event) {
+  if (DraggedRow(*event)) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+// The row ends where it is dropped: on a row, at that row; below the last
+// row, last. The list itself changes nothing: the drop is reported as a
+// copy, so that the view removes no row either.
+void ListBox::dropEvent(QDropEvent* event) {
+  const std::optional<int> from = DraggedRow(*event);
+  if (!from) {
+    event->ignore();
+    return;
+  }
+  const QModelIndex at = indexAt(event->position().toPoint());
+  const int to = at.isValid() ? at.row() : rows_->rowCount() - 1;
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  if (to != *from) onDragRow_(static_cast<std::int16_t>(*from), static_cast<std::int16_t>(to));
+}
+
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
                                                               const QEvent* event) const {
   return KeepingTheSelection(index, UniformRowsView::selectionCommand(index, event));
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt

@@ -2,53 +2,46 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/ListBox.h"
+#include "platform/qt/ControlOf.h"
 #include "platform/qt/UniformRowsView.h"
 
-namespace voskel {
+namespace voskel::qt {
 
 class TextRows;
 
-// An unsorted list box with at most one selected row.
-// Every change made from code is quiet; Click is raised by this class alone:
-//  - SetListIndex raises Click once before it returns;
-//  - a user's click, arrow key or type-ahead that changes the selection
-//    raises Click once;
-//  - RemoveItem of the selected row leaves no selection and raises nothing.
-// Down or Up with nothing selected selects row 0. A click below the last
-// row changes nothing and raises nothing.
-// The rows live in a model of plain texts, so a row costs little more than
-// its text, and no change costs more for a longer list.
-class ListBox : public UniformRowsView {
+// The list box (platform/ListBox.h) on a list view. The rows live in a
+// model of plain texts, so a row costs little more than its text.
+class ListBox : public ControlOf<UniformRowsView, voskel::ListBox> {
  public:
   explicit ListBox(QWidget* parent = nullptr);
 
-  // Appends a row.
-  void AddItem(const std::string& text);
-  // Inserts before index; index == ListCount() appends. Any other index
-  // fails with failure 5 (InvalidPosition) and changes nothing.
-  void AddItem(const std::string& text, std::int16_t index);
-  // Later rows move up. Outside 0 to ListCount() - 1 fails with failure 5.
-  void RemoveItem(std::int16_t index);
-  // The text of a row; "" for an index outside the list.
-  std::string List(std::int16_t index) const;
-  // Replaces the text of a row in place and returns the text it replaced;
-  // the selection stays and nothing is raised. Outside 0 to ListCount() - 1
-  // fails with failure 5 and changes nothing.
-  std::string SetList(std::int16_t index, std::string text);
-  std::int16_t ListCount() const;
-  // The selected row, or -1 when none.
-  std::int16_t ListIndex() const;
-  // -1 clears the selection. Raises Click before it returns.
-  void SetListIndex(std::int16_t index);
+  void AddItem(const std::string& text) override;
+  void AddItem(const std::string& text, std::int16_t index) override;
+  void RemoveItem(std::int16_t index) override;
+  std::string List(std::int16_t index) const override;
+  std::string SetList(std::int16_t index, std::string text) override;
+  std::int16_t ListCount() const override;
+  std::int16_t ListIndex() const override;
+  void SetListIndex(std::int16_t index) override;
 
-  void OnClick(std::function<void()> handler);
-  void OnGotFocus(std::function<void()> handler);
+  void OnClick(std::function<void()> handler) override;
+  void OnGotFocus(std::function<void()> handler) override;
+  void OnKeyDown(KeyDownHandler handler) override;
+  void SetMenu(std::vector<MenuCommand> commands) override;
+  void OnDragRow(std::function<void(std::int16_t from, std::int16_t to)> handler) override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
 
@@ -57,12 +50,17 @@ class ListBox : public UniformRowsView {
   // without raising Click.
   void RestoreSelection(int row);
   void RaiseClick();
+  // The row a drop carries, when it is a row of this list dragged within it.
+  std::optional<int> DraggedRow(const QDropEvent& event) const;
 
   TextRows* rows_;
   bool quiet_ = false;  // a change made from code is under way
   std::function<void()> onClick_;
   std::function<void()> onGotFocus_;
+  KeyDownHandler onKeyDown_;
+  std::vector<MenuCommand> menu_;
+  std::function<void(std::int16_t, std::int16_t)> onDragRow_;
   std::int16_t lastClickIndex_ = -1;
 };
 
-}  // namespace voskel
+}  // namespace voskel::qt

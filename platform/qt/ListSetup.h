@@ -2,7 +2,7 @@
 
 #include <QListView>
 
-namespace voskel {
+namespace voskel::qt {
 
 // What the list box and the folder list share: one selected row, kept in
 // the order given, not editable, one line a row without elision, rows of one
@@ -29,4 +29,4 @@ inline QItemSelectionModel::SelectionFlags KeepingTheSelection(const QModelIndex
   return flags;
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt

@@ -9,7 +9,7 @@
 #include "platform/qt/EmptyTitle.h"
 #include "platform/qt/QtText.h"
 
-namespace voskel {
+namespace voskel::qt {
 
 void QtMessageBox::Show(const std::string& text, MessageStyle style,
                         const std::optional<std::string>& title) {
@@ -47,4 +47,4 @@ bool IsSet(const char* name) {
 
 bool HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM"); }
 
-}  // namespace voskel
+}  // namespace voskel::qt

@@ -6,7 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgramEnd.h"
 
-namespace voskel {
+namespace voskel::qt {
 
 // The modal message box of the toolkit.
 class QtMessageBox final : public MessageBox {
@@ -25,4 +25,4 @@ class QtProgramEnd final : public ProgramEnd {
 // platform named in QT_QPA_PLATFORM.
 bool HasDisplay();
 
-}  // namespace voskel
+}  // namespace voskel::qt

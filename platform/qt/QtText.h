@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-namespace voskel {
+namespace voskel::qt {
 
 // The program keeps its texts as UTF-8; the toolkit as QString.
 inline QString ToQt(const std::string& utf8) {
@@ -11,4 +11,4 @@ inline QString ToQt(const std::string& utf8) {
 }
 inline std::string FromQt(const QString& text) { return text.toStdString(); }
 
-}  // namespace voskel
+}  // namespace voskel::qt

@@ -13,34 +13,16 @@
 #include <optional>
 #include <utility>
 
+#include "platform/KeyCodes.h"
 #include "platform/qt/InputMethodSwitch.h"
+#include "platform/qt/KeyCodes.h"
 #include "platform/qt/QtText.h"
 
-namespace voskel {
+namespace voskel::qt {
 
 namespace {
 
-constexpr std::int16_t kBackspace = 8;
-
-// The character a key press delivers, or nothing for keys that type none
-// (arrows, function keys, modifiers), for Tab and for Delete, which edits
-// rather than types.
-std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent& event) {
-  switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return kKeyAsciiEnter;
-    case Qt::Key_Tab:  // moves the focus; only reaches the box when nothing else takes it
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-      return std::nullopt;
-    default:
-      break;
-  }
-  const QString text = event.text();
-  if (text.isEmpty()) return std::nullopt;
-  return static_cast<std::int16_t>(text.at(0).unicode());
-}
+constexpr std::int16_t kKeyAsciiBackspace = 8;
 
 bool IsLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
 
@@ -100,7 +82,7 @@ QAction* PasteAction(const QMenu& menu) {
 
 }  // namespace
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+TextBox::TextBox(QWidget* parent) : ControlOf(parent) {
   // No length limit (Qt's default stops at 32,767 characters).
   setMaxLength(std::numeric_limits<int>::max());
   setValidator(new OneLineValidator(this));
@@ -151,7 +133,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
   if (KeyAscii == kKeyAsciiEnter) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QLineEdit::keyPressEvent(&enter);
-  } else if (KeyAscii == kBackspace) {
+  } else if (KeyAscii == kKeyAsciiBackspace) {
     backspace();
   } else {
     const QChar replacement(static_cast<char16_t>(KeyAscii));
@@ -200,4 +182,4 @@ void TextBox::PasteFrom(QClipboard::Mode mode) {
   insert(line);
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt

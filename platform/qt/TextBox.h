@@ -6,46 +6,25 @@
 #include <functional>
 #include <string>
 
-namespace voskel {
+#include "platform/TextBox.h"
+#include "platform/qt/ControlOf.h"
 
-// The character code of Enter (carriage return), as KeyPress receives it.
-inline constexpr std::int16_t kKeyAsciiEnter = 13;
+namespace voskel::qt {
 
-// The input-method mode of a text box: whenever the box receives the focus
-// the running input method is switched on or off (InputMethodSwitch), where
-// the framework allows it. Qt's input-method hints say the same (Off prefers
-// Latin input) to frameworks that read them.
-enum class ImeMode {
-  NoControl,  // no hint
-  Hiragana,   // on, full-width hiragana
-  Off,        // off
-};
-
-// A single-line text box with the Change and KeyPress events and no length
-// limit. It never holds a CR, LF or NUL, however the text comes in: a paste
-// (Ctrl+V, the context menu, the middle button) drops the line breaks at
-// its ends and turns each run of them inside into one space; a text that is
-// set, dropped or committed by the input method is treated the same as a
-// whole; NUL is dropped.
-class TextBox : public QLineEdit {
+// The text box (platform/TextBox.h) on a QLineEdit. A paste comes by
+// Ctrl+V, the context menu or the middle button. The input-method mode is
+// switched whenever the box receives the focus (InputMethodSwitch); Qt's
+// input-method hints say the same (Off prefers Latin input) to frameworks
+// that read them.
+class TextBox : public ControlOf<QLineEdit, voskel::TextBox> {
  public:
-  using KeyPressHandler = std::function<void(std::int16_t& KeyAscii)>;
-
   explicit TextBox(QWidget* parent = nullptr);
 
-  std::string Text() const;
-  // Runs the Change handler before it returns, when the text changes.
-  void SetText(const std::string& text);
-
-  // After every change of the text: typed, pasted, deleted or set.
-  void OnChange(std::function<void()> handler);
-  // For each character the box is about to receive (Enter is 13), before the
-  // box acts on it. Setting KeyAscii to 0 discards the character; setting it
-  // to another code makes the box receive that one instead.
-  void OnKeyPress(KeyPressHandler handler);
-
-  void SetImeMode(ImeMode mode);
-  ImeMode GetImeMode() const { return imeMode_; }
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+  void OnChange(std::function<void()> handler) override;
+  void OnKeyPress(KeyPressHandler handler) override;
+  void SetImeMode(ImeMode mode) override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -64,4 +43,4 @@ class TextBox : public QLineEdit {
   ImeMode imeMode_ = ImeMode::NoControl;
 };
 
-}  // namespace voskel
+}  // namespace voskel::qt

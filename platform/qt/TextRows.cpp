@@ -1,10 +1,27 @@
 #include "platform/qt/TextRows.h"
 
+#include <string_view>
 #include <utility>
 
 #include "platform/qt/QtText.h"
 
-namespace voskel {
+namespace voskel::qt {
+namespace {
+
+// A row shows no more than this many bytes of its text: far more than fits
+// in any row, and little enough that laying a row out costs nothing even
+// when the text is megabytes long. The list keeps the whole text.
+constexpr std::size_t kMostShownBytes = 4096;
+
+// text cut to at most kMostShownBytes, at the start of a UTF-8 character.
+std::string_view ShownPart(const std::string& text) {
+  if (text.size() <= kMostShownBytes) return text;
+  std::size_t end = kMostShownBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return std::string_view(text).substr(0, end);
+}
+
+}  // namespace
 
 int TextRows::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(texts_.size());
@@ -13,12 +30,14 @@ int TextRows::rowCount(const QModelIndex& parent) const {
 QVariant TextRows::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-  return ToQt(At(index.row()));
+  const std::string_view shown = ShownPart(At(index.row()));
+  return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 
 Qt::ItemFlags TextRows::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
-  return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+  const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+  return draggable_ ? flags | Qt::ItemIsDragEnabled : flags;
 }
 
 void TextRows::Insert(int row, const std::string& text) {
@@ -40,4 +59,4 @@ std::string TextRows::Replace(int row, std::string text) {
   return text;
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt

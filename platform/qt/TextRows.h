@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-namespace voskel {
+namespace voskel::qt {
 
 // The rows of a list box: one UTF-8 text a row, held as the program keeps
-// its texts and turned into a QString only for the rows the view shows.
+// its texts and turned into a QString only for the rows the view shows,
+// and then only the part a row can show.
 class TextRows final : public QAbstractListModel {
  public:
   using QAbstractListModel::QAbstractListModel;
@@ -22,9 +23,12 @@ class TextRows final : public QAbstractListModel {
   void Remove(int row);
   // Puts text in place of the row's text and returns the one it replaced.
   std::string Replace(int row, std::string text);
+  // Whether the view may drag rows (to report where they are dropped).
+  void SetDraggable(bool draggable) { draggable_ = draggable; }
 
  private:
+  bool draggable_ = false;
   std::vector<std::string> texts_;
 };
 
-}  // namespace voskel
+}  // namespace voskel::qt

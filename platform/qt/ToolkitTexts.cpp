@@ -4,7 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace voskel {
+namespace voskel::qt {
 
 QString ToolkitTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
@@ -19,4 +19,4 @@ bool LoadJapaneseToolkitTexts(const QString& folder) {
   return true;
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt

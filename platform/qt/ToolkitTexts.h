@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace voskel {
+namespace voskel::qt {
 
 // Where Qt's own translations are installed.
 QString ToolkitTranslationsFolder();
@@ -13,4 +13,4 @@ QString ToolkitTranslationsFolder();
 // there: the texts then stay as Qt has them.
 bool LoadJapaneseToolkitTexts(const QString& folder = ToolkitTranslationsFolder());
 
-}  // namespace voskel
+}  // namespace voskel::qt

@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <cmath>
 
-namespace voskel {
+namespace voskel::qt {
 
 int TwipsToPixels(int twips) {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -12,4 +12,4 @@ int TwipsToPixels(int twips) {
   return static_cast<int>(std::lround(twips * dpi / 1440.0));
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt

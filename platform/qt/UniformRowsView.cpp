@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace voskel {
+namespace voskel::qt {
 
 UniformRowsView::UniformRowsView(QWidget* parent) : QListView(parent) {
   setUniformItemSizes(true);
@@ -283,4 +283,4 @@ int UniformRowsView::verticalOffset() const {
 
 bool UniformRowsView::isIndexHidden(const QModelIndex& /*index*/) const { return false; }
 
-}  // namespace voskel
+}  // namespace voskel::qt

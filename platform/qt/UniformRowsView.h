@@ -2,13 +2,14 @@
 
 #include <QListView>
 
-namespace voskel {
+namespace voskel::qt {
 
 // A one-column list view whose rows all have the height of the first one,
 // so that where a row lies is arithmetic. QListView lays out every row again
 // after each insertion, removal or change of a row's text, even with uniform
-// item sizes (about 30 ns a row); this view lays out nothing, so every change
-// costs the same whatever the length of the list. It stays a QListView for
+// item sizes (about 30 ns a row); this view lays out nothing, so its share
+// of a change costs the same whatever the length of the list (the model's
+// own share, moving the rows after an insertion, still grows with it). It stays a QListView for
 // everything else (the model, the selection, the delegate, type-ahead,
 // accessibility), and scrolls by whole rows.
 class UniformRowsView : public QListView {
@@ -59,4 +60,4 @@ class UniformRowsView : public QListView {
   int changedFrom_ = 0;        // the first row to paint again at the next layout; -1 for none
 };
 
-}  // namespace voskel
+}  // namespace voskel::qt

@@ -9,27 +9,110 @@
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
+#include <ranges>
+#include <stdexcept>
 #include <utility>
 
-#include "platform/qt/AccessibleInterfaces.h"
+#include "platform/qt/CommandButton.h"
+#include "platform/qt/ControlOf.h"
+#include "platform/qt/FolderList.h"
+#include "platform/qt/Frame.h"
+#include "platform/qt/Label.h"
+#include "platform/qt/ListBox.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/TextBox.h"
+#include "platform/qt/Twips.h"
+#include "platform/qt/WindowIcon.h"
 
-namespace voskel {
+namespace voskel::qt {
 
 Window::Window(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
-  InstallAccessibleInterfaces();
+  setWindowIcon(WindowIcon());
 }
 
 void Window::SetCaption(const std::string& caption) { setWindowTitle(ToQt(caption)); }
 
-void Window::SetClientSize(int widthPixels, int heightPixels) { setFixedSize(widthPixels, heightPixels); }
+void Window::SetClientSize(int widthTwips, int heightTwips) {
+  setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+}
 
-void Window::CentreOnScreen() {
+namespace {
+
+// A new control of the row's class in container, with the row's caption and
+// input-method mode.
+Control* NewControl(const ControlRow& row, QWidget* container) {
+  const std::string caption(row.caption);
+  switch (row.kind) {
+    case ControlClass::TextBox: {
+      auto* box = new TextBox(container);
+      box->SetImeMode(row.imeMode);
+      return box;
+    }
+    case ControlClass::ListBox:
+      return new ListBox(container);
+    case ControlClass::DirListBox:
+      return new FolderList(container);
+    case ControlClass::CommandButton: {
+      auto* button = new CommandButton(container);
+      button->SetCaption(caption);
+      return button;
+    }
+    case ControlClass::Frame:
+      return new Frame(container);
+    case ControlClass::Label: {
+      auto* label = new Label(container);
+      label->SetCaption(caption);
+      return label;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Control& Window::Create(const ControlRow& row) {
+  QWidget* container = this;
+  if (!row.container.empty()) {
+    const auto found = controls_.find(row.container);
+    if (found == controls_.end()) throw std::logic_error("a control's container comes later in the table");
+    container = &WidgetOf(*found->second);
+  }
+  Control* control = NewControl(row, container);
+  QWidget& widget = WidgetOf(*control);
+  widget.setObjectName(ToQt(std::string(row.name)));
+  widget.setGeometry(TwipsToPixels(row.left), TwipsToPixels(row.top), TwipsToPixels(row.width),
+                     TwipsToPixels(row.height));
+  widget.setEnabled(row.enabled);
+  widget.setVisible(row.visible);
+  controls_.emplace(std::string(row.name), control);
+  return *control;
+}
+
+void Window::SetDrawingOrder(std::span<Control* const> frontToBack) {
+  // Raising back to front leaves the first control on top.
+  for (Control* control : std::views::reverse(frontToBack)) WidgetOf(*control).raise();
+}
+
+void Window::SetTabOrder(std::span<Control* const> order) {
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(&WidgetOf(*order[i - 1]), &WidgetOf(*order[i]));
+  }
+}
+
+void Window::ShowCentred() {
   centreOnceFramed_ = true;
   // Before the first show only the client area is known.
   CentreFrame();
+  show();
+  activateWindow();
+}
+
+void Window::Close() {
+  closingFromCode_ = true;
+  close();
+  closingFromCode_ = false;
 }
 
 void Window::CentreFrame() {
@@ -55,7 +138,7 @@ bool Window::event(QEvent* event) {
 void Window::OnClose(std::function<void()> handler) { onClose_ = std::move(handler); }
 
 void Window::closeEvent(QCloseEvent* event) {
-  if (onClose_) onClose_();
+  if (onClose_ && !closingFromCode_) onClose_();
   event->accept();
 }
 
@@ -91,4 +174,4 @@ void Window::dropEvent(QDropEvent* event) {
   onDropFiles_(paths);
 }
 
-}  // namespace voskel
+}  // namespace voskel::qt

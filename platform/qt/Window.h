@@ -2,30 +2,33 @@
 
 #include <QWidget>
 #include <functional>
+#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
-namespace voskel {
+#include "platform/Window.h"
 
-// A fixed-size top-level window with a title, a thin border, the system
-// menu and the close box, and no minimize or maximize button.
-class Window : public QWidget {
+namespace voskel::qt {
+
+// The window (platform/Window.h) on a top-level QWidget, with the program's
+// icon. Places and sizes in twips become pixels at the logical DPI of the
+// primary screen.
+class Window : public QWidget, public voskel::Window {
  public:
   explicit Window(QWidget* parent = nullptr);
 
-  void SetCaption(const std::string& caption);
-  // Fixes the client area; the user cannot resize the window.
-  void SetClientSize(int widthPixels, int heightPixels);
-  // Places the window, frame included, in the centre of the screen. The
-  // frame is known only once the window manager has framed the shown
+  void SetCaption(const std::string& caption) override;
+  void SetClientSize(int widthTwips, int heightTwips) override;
+  Control& Create(const ControlRow& row) override;
+  void SetDrawingOrder(std::span<Control* const> frontToBack) override;
+  void SetTabOrder(std::span<Control* const> order) override;
+  // The frame is known only once the window manager has framed the shown
   // window; the window is centred again then.
-  void CentreOnScreen();
-  // Runs when the user closes the window from its title bar (close box,
-  // system menu, Alt+F4). The window closes whatever it does.
-  void OnClose(std::function<void()> handler);
-  // Runs with the local paths of the files dropped onto the window, in the
-  // order of the drop. Until a handler is set the window takes no drops.
-  void OnDropFiles(std::function<void(const std::vector<std::string>& paths)> handler);
+  void ShowCentred() override;
+  void Close() override;
+  void OnClose(std::function<void()> handler) override;
+  void OnDropFiles(std::function<void(const std::vector<std::string>& paths)> handler) override;
 
  protected:
   bool event(QEvent* event) override;
@@ -35,11 +38,14 @@ class Window : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // Places the window, frame included, in the centre of the screen.
   void CentreFrame();
 
+  std::map<std::string, Control*, std::less<>> controls_;  // by name, to find containers
   std::function<void()> onClose_;
   std::function<void(const std::vector<std::string>&)> onDropFiles_;
   bool centreOnceFramed_ = false;
+  bool closingFromCode_ = false;
 };
 
-}  // namespace voskel
+}  // namespace voskel::qt

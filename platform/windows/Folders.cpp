@@ -41,6 +41,8 @@ std::string WorkingFolder() {
   return Narrow(folder);
 }
 
+namespace {
+
 // The root of the drive Windows is on.
 std::string RootFolder() {
   wchar_t windows[MAX_PATH];
@@ -48,6 +50,8 @@ std::string RootFolder() {
   if (length >= 3 && length < MAX_PATH && windows[1] == L':') return Narrow(std::wstring(windows, 2)) + "\\";
   return "C:\\";
 }
+
+}  // namespace
 
 std::string FirstOpenableFolder(std::span<const std::string> candidates) {
   for (const std::string& folder : candidates) {

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <random>
 #include <stdexcept>
 
-#include "platform/SystemFailure.h"
+#include "platform/posix/SystemFailure.h"
 #include "platform/windows/FileNameRules.h"
 #include "platform/windows/WideText.h"
 #include "platform/windows/WindowsFailure.h"
@@ -40,6 +41,19 @@ std::wstring HiddenName() {
   std::wstring name = L".voskel-";
   for (int i = 0; i < 6; ++i) name += kLetters[pick(random)];
   return name;
+}
+
+// A fixed block as the first page of the run that wrote it converted it.
+const std::string& ConvertedBlock(const FixedLines& block, Cp932Encoder& encoder) {
+  static std::map<const FixedLines*, std::string> converted;
+  const auto known = converted.find(&block);
+  if (known != converted.end()) return known->second;
+  std::string bytes;
+  for (const std::string_view line : block.Lines()) {
+    encoder.EncodeAppend(line, bytes);
+    bytes += "\r\n";
+  }
+  return converted.emplace(&block, std::move(bytes)).first->second;
 }
 
 Cp932Encoder& RunEncoder() {
@@ -98,10 +112,7 @@ void PageFile::WriteLine(std::string_view utf8Line) {
 
 void PageFile::WriteLines(const FixedLines& block) {
   if (file_ == nullptr) throw std::logic_error("PageFile::WriteLines without Open");
-  pending_ += block.ConvertedOnce([this](std::string_view line, std::string& out) {
-    encoder_->EncodeAppend(line, out);
-    out += "\r\n";
-  });
+  pending_ += ConvertedBlock(block, *encoder_);
   if (pending_.size() >= kFlushSize) Flush();
 }
 

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "platform/SystemFailure.h"
+#include "platform/posix/SystemFailure.h"
 
 namespace voskel {
 namespace {

@@ -18,6 +18,8 @@ namespace {
 struct Built {
   std::size_t depth = 0;
   std::size_t elements = 0;
+  std::size_t attributes = 0;      // of all elements
+  std::size_t mostAttributes = 0;  // of one element
 };
 
 Built Parse(const std::string& html) {
@@ -32,6 +34,8 @@ Built Parse(const std::string& html) {
     if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE) continue;
     ++built.elements;
     built.depth = std::max(built.depth, depth);
+    built.attributes += node->v.element.attributes.length;
+    built.mostAttributes = std::max<std::size_t>(built.mostAttributes, node->v.element.attributes.length);
     const GumboVector& children = node->v.element.children;
     for (unsigned i = 0; i < children.length; ++i) {
       pending.emplace_back(static_cast<const GumboNode*>(children.data[i]), depth + 1);
@@ -143,6 +147,61 @@ TEST(MarkupScanTest, EstimatesBoundWhatTheParserBuilds) {
     EXPECT_TRUE(tooDeep.tooDeep) << html << "\nparser's depth " << built.depth;
     const MarkupScan tooMany = ScanMarkup(html, {1u << 30, built.elements - 1, 1u << 30});
     EXPECT_TRUE(tooMany.cut) << html << "\nparser's elements " << built.elements;
+    if (HasFailure()) break;
+  }
+}
+
+// Tags with attributes, among them the formatting elements the parser
+// copies when it reopens them and the ones whose attributes it merges.
+constexpr std::array<std::string_view, 26> kAttributeTokens = {"<p>",
+                                                               "</p>",
+                                                               "<b a=1 b=2 c=3>",
+                                                               "</b>",
+                                                               "<i x y z>",
+                                                               "</i>",
+                                                               "<a href=x>",
+                                                               "<a href=y q>",
+                                                               "</a>",
+                                                               "<nobr n=1>",
+                                                               "</nobr>",
+                                                               "<div d=1>",
+                                                               "</div>",
+                                                               "<table t=1>",
+                                                               "<td c=1 d=2>",
+                                                               "</table>",
+                                                               "x",
+                                                               "<font f=1 g=2>",
+                                                               "</font>",
+                                                               "<body b1 b2>",
+                                                               "<html h1>",
+                                                               "<body b1 b3>",
+                                                               "<dl>",
+                                                               "<dt e=1>",
+                                                               "<span s>",
+                                                               "</p q=1 r=2>"};
+
+// The same for attributes: the scan cuts before the parser makes more, in
+// all elements or in one.
+TEST(MarkupScanTest, EstimatesBoundTheAttributesTheParserMakes) {
+  std::mt19937 random(19);
+  for (int round = 0; round < 3000; ++round) {
+    std::string html = "<!DOCTYPE NETSCAPE-Bookmark-file-1>";
+    const int length = std::uniform_int_distribution<int>(1, 120)(random);
+    for (int i = 0; i < length; ++i) {
+      html += kAttributeTokens[std::uniform_int_distribution<std::size_t>(
+          0, kAttributeTokens.size() - 1)(random)];
+    }
+    const Built built = Parse(html);
+    MarkupLimits all{1u << 30, 1u << 30, 1u << 30};
+    all.maxAttributes = built.attributes - 1;
+    if (built.attributes > 0) {
+      EXPECT_TRUE(ScanMarkup(html, all).cut) << html << "\n" << built.attributes;
+    }
+    MarkupLimits one{1u << 30, 1u << 30, 1u << 30};
+    one.maxTagAttributes = built.mostAttributes - 1;
+    if (built.mostAttributes > 0) {
+      EXPECT_TRUE(ScanMarkup(html, one).cut) << html << "\n" << built.mostAttributes;
+    }
     if (HasFailure()) break;
   }
 }

@@ -55,6 +55,16 @@ std::string Repeat(const std::string& text, std::size_t times) {
 const std::string kHead = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<TITLE>Bookmarks</TITLE>\n<DL><p>\n";
 const std::string kLink = "<DT><A HREF=\"https://example.com/\">x</A>\n";
 
+// A tag with count attributes of distinct names.
+std::string ManyAttributes(const std::string& opening, std::size_t count) {
+  std::string tag = opening;
+  for (std::size_t i = 0; i < count; ++i) tag += " a" + std::to_string(i) + "=1";
+  return tag + ">";
+}
+
+// A head whose charset, UTF-7, writes markup without a '<' in the bytes.
+const std::string kUtf7Head = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<META CHARSET=UTF-7>\n<DL><p>\n";
+
 struct HostileCase {
   std::string label;
   std::string bytes;
@@ -102,7 +112,25 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"ForeignContent", kHead + "<svg><style><DT><A HREF=a>b</A></style></svg>",
                     BookmarkLinks::Result::NotBookmarks, 0, true},
         HostileCase{"DoctypeAfterContent", "x<!DOCTYPE NETSCAPE-Bookmark-file-1><A HREF=a>b</A>",
-                    BookmarkLinks::Result::NotBookmarks, 0, true}),
+                    BookmarkLinks::Result::NotBookmarks, 0, true},
+        // The parser reads what the charset decodes, which the bytes hide.
+        HostileCase{"NestingHiddenByTheCharset", kUtf7Head + Repeat("+ADw-div+AD4-", 40000),
+                    BookmarkLinks::Result::TooDeep, 0, true},
+        HostileCase{"LinksHiddenByTheCharset", kUtf7Head + Repeat("+ADw-A HREF=x+AD4-y+ADw-/A+AD4-", 40000),
+                    BookmarkLinks::Result::Bookmarks, 32768, false},
+        HostileCase{"Utf16HidesTheDoctype",
+                    "<!DOCTYPE NETSCAPE-Bookmark-file-1><meta charset=utf-16le>" +
+                        Repeat(std::string("<\0s\0p\0a\0n\0>\0", 12), 1000),
+                    BookmarkLinks::Result::NotBookmarks, 0, true},
+        // The parser compares each attribute of a tag with those before it,
+        // and copies a formatting element's attributes at each reopening.
+        HostileCase{"AttributesOfOneTag", kHead + kLink + ManyAttributes("<DT><A HREF=x", 2000) + "y</A>",
+                    BookmarkLinks::Result::Bookmarks, 1, false},
+        HostileCase{"AttributesOfReopenedFormatting",
+                    kHead + "<p>" + ManyAttributes("<b", 200) + "</p>" + Repeat("<p>x</p>", 2000) + kLink,
+                    BookmarkLinks::Result::Bookmarks, 0, false},
+        HostileCase{"AttributesMergedIntoTheBody", kHead + Repeat(ManyAttributes("<body", 10), 100) + kLink,
+                    BookmarkLinks::Result::Bookmarks, 0, false}),
     [](const auto& info) { return info.param.label; });
 
 TEST(ReadBookmarksTest, InvalidUtf8BecomesTheReplacementCharacter) {

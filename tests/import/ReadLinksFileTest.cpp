@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,6 +118,49 @@ TEST(ReadLinksFileTest, UnreadableFile) {
   std::filesystem::permissions(folder / "secret.html", std::filesystem::perms::none);
   EXPECT_EQ(ReadLinksFile(folder / "secret.html").message,
             "「" + (folder / "secret.html") + "」を読み込めません。読み取りが許可されていません。");
+}
+
+// A named pipe or a device is refused by its type before it is opened:
+// opening one may do something of itself.
+TEST(ReadLinksFileTest, APipeIsNeverOpened) {
+  TempFolder folder;
+  const std::string pipe = folder / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, pipe.c_str(), IN_OPEN), 0);
+  EXPECT_EQ(ReadLinksFile(pipe).kind, LinksFile::Kind::Refused);
+  char event[4096];
+  EXPECT_LT(::read(watch, event, sizeof event), 0) << "the pipe was opened";
+  ::close(watch);
+}
+
+// The folder is where the system found the page: "link/../page.html" is
+// beside the folder the link points to, not in the folder holding the link.
+TEST(ReadLinksFileTest, TheFolderIsThePhysicalOne) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "real/inner");
+  std::filesystem::create_directory_symlink(folder / "real/inner", folder / "link");
+  std::filesystem::copy_file(kPageFixtures + "/three_links.html", folder / "real/page.html");
+  const LinksFile file = ReadLinksFile(folder / "link/../page.html");
+  EXPECT_EQ(file.kind, LinksFile::Kind::Page);
+  EXPECT_EQ(file.folder, folder / "real");
+  EXPECT_EQ(file.pageName, "page");
+}
+
+// A bookmark's title and address join the list as page text: what the
+// browser showed as text stays text, and nothing leaves its attribute.
+TEST(ReadLinksFileTest, BookmarksBecomePageText) {
+  TempFolder folder;
+  WriteBytes(
+      folder / "b.html",
+      "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n"
+      "<DT><A HREF=\"x&quot; onmouseover=&quot;alert(1)\">&lt;img src=x onerror=alert(1)&gt; &amp;amp;</A>\n"
+      "<DT><A HREF=\"http://a/?q=<b>\">R&amp;D</A>\n");
+  const LinksFile file = ReadLinksFile(folder / "b.html");
+  EXPECT_EQ(file.links, (std::vector<LinkEntry>{
+                            {"&lt;img src=x onerror=alert(1)&gt; &amp;amp;", "x%22 onmouseover=%22alert(1)"},
+                            {"R&amp;D", "http://a/?q=%3Cb%3E"}}));
 }
 
 // Reading creates, changes and leaves behind nothing.

@@ -76,7 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
                      kEmpty,
                      {"desk.html.html"}},
         GenerateCase{
-            "EmptyName", 2, true, "", ".htmlを生成しました", MessageStyle::Information, kEmpty, {".html"}}),
+            "EmptyName", 2, true, "", ".htmlを生成しました", MessageStyle::Information, kEmpty, {".html"}},
+        // A name is one file in the folder shown, never a path.
+        GenerateCase{
+            "NameWithASeparator", 1, true, "missing/desk", "52:", MessageStyle::OkOnly, std::nullopt, {}},
+        GenerateCase{
+            "NameLeavingTheFolder", 1, true, "../desk", "52:", MessageStyle::OkOnly, std::nullopt, {}}),
     [](const auto& info) { return info.param.label; });
 
 }  // namespace

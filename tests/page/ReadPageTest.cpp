@@ -50,7 +50,6 @@ TEST(ReadPageTest, FixturesComeBackAsWritten) {
   // The fixture is what the writer makes of these links today.
   ASSERT_EQ(WrittenPage(kJapaneseMarkupTyped), JapaneseMarkupPage());
   std::vector<LinkEntry> expected = kJapaneseMarkupTyped;
-  expected[3].displayText = "絵文字😀とA";         // a text that looks like a reference is resolved
   expected[4].displayText = "～ ｶﾀｶﾅ ①髙 \\100";  // the yen sign is written as 0x5C, a backslash
   const PageLinks read = ReadPage(JapaneseMarkupPage());
   EXPECT_EQ(read.result, PageLinks::Result::Page);
@@ -106,10 +105,13 @@ const std::vector<Piece> kPieces = {
     {"¢", "￠"},
     {"£", "￡"},
     {"¬", "￢"},
-    // A text that looks like a numeric character reference comes back resolved.
-    {"&#65;", "A"},
-    {"&#x3042;", "あ"},
+    // A text that looks like a reference comes back resolved only when the
+    // writer writes that reference itself.
+    {"&#65;", "&#65;"},
+    {"&#x3042;", "&#x3042;"},
+    {"&#60;script&#62;", "&#60;script&#62;"},
     {"&#128512;", "😀"},
+    {"&#13;", "\r"},
 };
 
 // Adds piece, unless it would make a reference across the seam.
@@ -145,6 +147,25 @@ TEST(ReadPageTest, RoundTripOfRandomListsOfEveryLength) {
       ASSERT_EQ(page.result, PageLinks::Result::Page) << n << " links, round " << round;
       ASSERT_EQ(page.links, expected) << n << " links, round " << round;
     }
+  }
+}
+
+// Reading a page and writing its links again gives the same bytes, whatever
+// the texts look like: the reader resolves no reference the writer would
+// not write again.
+TEST(ReadPageTest, WrittenAgainGivesTheSameBytes) {
+  std::vector<std::string> pages{JapaneseMarkupPage()};
+  for (std::size_t first = 0; first < kPieces.size(); first += 35) {
+    std::vector<LinkEntry> typed;
+    for (std::size_t k = first; k < std::min(first + 35, kPieces.size()); ++k) {
+      typed.push_back({kPieces[k].typed, kPieces[k].typed + "x"});
+    }
+    pages.push_back(WrittenPage(typed));
+  }
+  for (const std::string& page : pages) {
+    const PageLinks read = ReadPage(page);
+    ASSERT_EQ(read.result, PageLinks::Result::Page);
+    EXPECT_EQ(WrittenPage(read.links), page);
   }
 }
 
@@ -202,6 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
             PageLinks::Result::BrokenPage},
         DamageCase{"FixedLineChanged",
                    [](std::string p) { return Replaced(p, "vbInformation", "vbCritical"); },
+                   PageLinks::Result::BrokenPage},
+        // The writer never writes a NUL: a page holding one was changed.
+        DamageCase{"NulInAText",
+                   [](std::string p) { return Replaced(p, "index.html", std::string("index\0.html", 11)); },
                    PageLinks::Result::BrokenPage},
         DamageCase{"InvalidCodePage932Byte",
                    [](std::string p) { return Replaced(p, "index.html", "index\xA0.html"); },

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/Window.h"
 #include "tests/support/ListClicks.h"
+#include "tests/support/QtControls.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RecordingProgramEnd.h"
 #include "ui/Form1.h"
@@ -21,14 +23,19 @@ struct FormFixture {
   QTemporaryDir home;
   RecordingMessageBox messages;
   RecordingProgramEnd programEnd;
+  qt::Window* window = nullptr;  // owned by form
   std::unique_ptr<Form1> form;
 
   FormFixture() {
     qputenv("HOME", home.path().toUtf8());
-    form = std::make_unique<Form1>(messages, programEnd);
+    auto made = std::make_unique<qt::Window>();
+    window = made.get();
+    form = std::make_unique<Form1>(std::move(made), messages, programEnd);
     form->Start();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window));
   }
+
+  QWidget* Window() const { return window; }
 
   std::string HomePath() const { return home.path().toStdString(); }
 
@@ -38,6 +45,7 @@ struct FormFixture {
   }
 
   // The user's ways of acting on the window.
+  static void Type(Control* control, const QString& text) { Type(Widget(control), text); }
   static void Type(QWidget* control, const QString& text) {
     for (const QChar ch : text) {
       if (ch.unicode() < 0x80) {
@@ -50,13 +58,16 @@ struct FormFixture {
   static void Key(QWidget* control, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(control, key, mods);
   }
-  static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
-  static void ClickRow(QAbstractItemView* list, int row) { test::ClickRow(list, row); }
-  static void DoubleClickRow(QAbstractItemView* list, int row) { test::DoubleClickRow(list, row); }
+  static void Key(Control* control, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    Key(Widget(control), key, mods);
+  }
+  static void Click(Control* button) { QTest::mouseClick(Widget(button), Qt::LeftButton); }
+  static void ClickRow(Control* list, int row) { test::ClickRow(View(list), row); }
+  static void DoubleClickRow(Control* list, int row) { test::DoubleClickRow(View(list), row); }
 
   // Replaces what a box holds, as a user does: select all, then type.
-  static void Retype(QWidget* box, const QString& text) {
-    box->setFocus();
+  static void Retype(Control* box, const QString& text) {
+    box->SetFocus();
     Key(box, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty()) {
       Key(box, Qt::Key_Delete);
@@ -75,11 +86,11 @@ struct FormFixture {
   // Gives List1 the focus with the mouse-free Tab path, which enables
   // Delete, Up and Down once the list holds a link.
   void FocusList() {
-    form->Text1->setFocus();
-    for (int i = 0; i < 20 && QApplication::focusWidget() != form->List1; ++i) {
+    form->Text1->SetFocus();
+    for (int i = 0; i < 20 && QApplication::focusWidget() != Widget(form->List1); ++i) {
       Key(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(QApplication::focusWidget(), form->List1);
+    QCOMPARE(QApplication::focusWidget(), Widget(form->List1));
   }
 
   std::vector<std::string> Rows(const ListBox* list) const {

@@ -61,7 +61,7 @@ class ImportTest : public QObject {
     QCOMPARE(f.Rows(f.form->List2), kThreePaths);
     QCOMPARE(f.form->Dir1->Path(), folder);
     QCOMPARE(f.form->Text3->Text(), std::string("desk"));
-    QVERIFY(f.form->Command1->isEnabled());
+    QVERIFY(f.form->Command1->Enabled());
 
     FormFixture::Retype(f.form->Text3, QStringLiteral("again"));
     FormFixture::Click(f.form->Command1);
@@ -76,18 +76,19 @@ class ImportTest : public QObject {
     FormFixture::Retype(f.form->Text3, QStringLiteral("mine"));
     const std::string folder = f.form->Dir1->Path();
 
-    Drop(f.form->List1, {kImportFixtures + "/chromium_bookmarks.html"});
+    Drop(voskel::test::Widget(f.form->List1), {kImportFixtures + "/chromium_bookmarks.html"});
 
     QVERIFY(f.messages.shown.empty());
-    QCOMPARE(f.Rows(f.form->List1), (Rows{"既存", "The Chromium Projects", "検索 <b>太字</b> '引用'",
-                                          "ブックマークレット", "その他"}));
+    QCOMPARE(f.Rows(f.form->List1),
+             (Rows{"既存", "The Chromium Projects", "検索 &lt;b&gt;太字&lt;/b&gt; '引用'",
+                   "ブックマークレット", "その他"}));
     QCOMPARE(f.form->List2->ListCount(), 5);
     QCOMPARE(f.Rows(f.form->List2)[1], std::string("https://www.chromium.org/"));
     QCOMPARE(f.form->Dir1->Path(), folder);
     QCOMPARE(f.form->Text3->Text(), std::string("mine"));
   }
 
-  // Each file that brings nothing is named in a message; the others are
+  // Each file that brings nothing is named in one message; the others are
   // read all the same.
   void filesThatBringNothingAreReportedAndTheRestRead() {
     FormFixture f;
@@ -95,17 +96,15 @@ class ImportTest : public QObject {
     const std::string page = f.HomePath() + "/desk.html";
     std::filesystem::copy_file(kPageFixtures + "/three_links.html", page);
 
-    Drop(f.form.get(), {missing, kImportFixtures + "/other.html", page, kImportFixtures + "/notes.txt"});
+    Drop(f.Window(), {missing, kImportFixtures + "/other.html", page, kImportFixtures + "/notes.txt"});
 
     using Shown = voskel::test::RecordingMessageBox::Shown;
     const std::string notLinks = "voskel のページでもブラウザーのブックマークでもありません。";
-    QCOMPARE(
-        f.messages.shown,
-        (std::vector<Shown>{
-            {"「" + missing + "」を読み込めません。ファイルが見つかりません。", MessageStyle::OkOnly, ""},
-            {"「" + kImportFixtures + "/other.html」を読み込めません。" + notLinks, MessageStyle::OkOnly, ""},
-            {"「" + kImportFixtures + "/notes.txt」を読み込めません。" + notLinks, MessageStyle::OkOnly,
-             ""}}));
+    QCOMPARE(f.messages.shown,
+             (std::vector<Shown>{{"「" + missing + "」を読み込めません。ファイルが見つかりません。\n「" +
+                                      kImportFixtures + "/other.html」を読み込めません。" + notLinks +
+                                      "\n「" + kImportFixtures + "/notes.txt」を読み込めません。" + notLinks,
+                                  MessageStyle::OkOnly, ""}}));
     QCOMPARE(f.Rows(f.form->List1), kThreeTexts);
     QCOMPARE(f.form->Text3->Text(), std::string("desk"));
     QVERIFY(f.programEnd.statuses.empty());
@@ -132,12 +131,49 @@ class ImportTest : public QObject {
     QVERIFY(f.programEnd.statuses.empty());
   }
 
+  // Many files that bring nothing: one message names the first ten and
+  // counts the rest.
+  void manyFilesThatBringNothingMakeOneMessage() {
+    FormFixture f;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 1000; ++i) paths.push_back(f.HomePath() + "/missing" + std::to_string(i) + ".html");
+
+    f.form->ImportFiles(paths);
+
+    QCOMPARE(f.messages.shown.size(), 1u);
+    const std::string& text = f.messages.shown[0].text;
+    QVERIFY(text.starts_with("「" + paths[0] + "」を読み込めません。ファイルが見つかりません。\n"));
+    QVERIFY(text.find(paths[9]) != std::string::npos);
+    QVERIFY(text.find(paths[10]) == std::string::npos);
+    QVERIFY(text.ends_with("\nほかに 990 個のファイルも読み込めませんでした。"));
+  }
+
+  // A page whose name is not valid UTF-8 is written again under its own
+  // name, not beside itself under the name the box shows.
+  void aPageNamedInOtherBytesIsWrittenAgainInPlace() {
+    FormFixture f;
+    const std::string folder = f.HomePath() + "/web";
+    std::filesystem::create_directory(folder);
+    const std::string page = folder + "/bad\xff\xfename.html";
+    std::filesystem::copy_file(kPageFixtures + "/three_links.html", page);
+    f.form->ImportFiles({page});
+    QVERIFY(f.messages.shown.empty());
+
+    FormFixture::Click(f.form->Command1);
+
+    const std::set<std::string> names = voskel::test::NamesIn(folder);
+    const std::string written = ReadBytes(page);
+    std::filesystem::remove_all(folder);  // QTemporaryDir cannot remove a name in other bytes
+    QCOMPARE(names, (std::set<std::string>{"bad\xff\xfename.html"}));
+    QCOMPARE(written, ReadBytes(kPageFixtures + "/three_links.html"));
+  }
+
   void dropsOfAnythingButFilesAreNotTaken() {
     FormFixture f;
     QMimeData data;
     data.setText(QStringLiteral("just text"));
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(f.form.get(), &enter);
+    QApplication::sendEvent(f.Window(), &enter);
     QVERIFY(!enter.isAccepted());
   }
 };

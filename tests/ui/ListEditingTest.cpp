@@ -1,252 +1,242 @@
 // Adding, selecting, deleting and moving links in the window, driven with
 // the mouse and the keyboard on the real controls.
-#include <QtTest>
+#include <cctype>
 #include <random>
 
 #include "model/LinkList.h"
-#include "tests/support/QtTestMain.h"
-#include "tests/ui/FormFixture.h"
+#include "tests/ui/WindowFixture.h"
 
-using voskel::MessageStyle;
-using voskel::test::FormFixture;
+namespace voskel::test {
+namespace {
+
 using Rows = std::vector<std::string>;
 
-namespace {
-const voskel::test::RecordingMessageBox::Shown kMissingPath{"パスが入力されていません", MessageStyle::OkOnly,
-                                                            std::string()};
-}
+const RecordingMessageBox::Shown kMissingPath{"パスが入力されていません", MessageStyle::OkOnly,
+                                              std::string()};
 
-class ListEditingTest : public QObject {
-  Q_OBJECT
-
+class ListEditingTest : public WindowFixture {
+ protected:
   // [A, B, C] with paths [a, b, c], the list focused so that the buttons work.
-  static void AddThree(FormFixture& f) {
-    f.AddLink(QStringLiteral("A"), QStringLiteral("a"));
-    f.AddLink(QStringLiteral("B"), QStringLiteral("b"));
-    f.AddLink(QStringLiteral("C"), QStringLiteral("c"));
-    f.FocusList();
-  }
-
- private Q_SLOTS:
-  void addRefusesAnEmptyPathAndChangesNothing() {
-    FormFixture f;
-    f.form->Text1->setFocus();
-    FormFixture::Type(f.form->Text1, QStringLiteral("表示"));
-    FormFixture::Click(f.form->Command3);
-    QCOMPARE(f.messages.shown.size(), 1u);
-    QCOMPARE(f.messages.shown[0], kMissingPath);
-    QCOMPARE(f.form->List1->ListCount(), 0);
-    QCOMPARE(f.form->Text1->Text(), std::string("表示"));
-    QVERIFY(f.form->Command3->isEnabled());
-  }
-
-  void addTakesBlanksAndEmptyDisplayTextsAsTheyAre_data() {
-    QTest::addColumn<QString>("display");
-    QTest::addColumn<QString>("path");
-    QTest::newRow("a blank path") << QStringLiteral("A") << QStringLiteral(" ");
-    QTest::newRow("blank display text") << QStringLiteral("  ") << QStringLiteral("a.html");
-    QTest::newRow("japanese") << QStringLiteral("デスクトップ") << QStringLiteral("c:\\マイ ドキュメント");
-  }
-  void addTakesBlanksAndEmptyDisplayTextsAsTheyAre() {
-    QFETCH(QString, display);
-    QFETCH(QString, path);
-    FormFixture f;
-    f.AddLink(QStringLiteral("first"), QStringLiteral("1"));
-    f.FocusList();
-    FormFixture::ClickRow(f.form->List1, 0);
-    f.AddLink(display, path);
-    QVERIFY(f.messages.shown.empty());
-    QCOMPARE(f.Rows(f.form->List1), (Rows{"first", display.toStdString()}));
-    QCOMPARE(f.Rows(f.form->List2), (Rows{"1", path.toStdString()}));
-    // After an Add: both boxes empty, Add disabled, focus back in Text1, and
-    // the selection where it was.
-    QVERIFY(f.form->Text1->Text().empty() && f.form->Text2->Text().empty());
-    QVERIFY(!f.form->Command3->isEnabled());
-    QCOMPARE(FormFixture::FocusName(), QStringLiteral("Text1"));
-    QCOMPARE(f.form->List1->ListIndex(), 0);
-  }
-
-  // The list holds at most 32,767 links: one more gets a message and
-  // changes nothing, not even the boxes the user typed in.
-  void addRefusesALinkBeyondTheLast() {
-    FormFixture f;
-    for (int i = 0; i < voskel::kMaxLinks; ++i) {
-      f.form->List1->AddItem("L");
-      f.form->List2->AddItem("p");
-    }
-    f.AddLink(QStringLiteral("one more"), QStringLiteral("more.html"));
-    QCOMPARE(f.messages.shown.size(), 1u);
-    QVERIFY(QString::fromStdString(f.messages.shown[0].text).contains(QStringLiteral("32767")));
-    QCOMPARE(f.messages.shown[0].title, std::optional<std::string>(""));
-    QCOMPARE(f.form->List1->ListCount(), voskel::kMaxLinks);
-    QCOMPARE(f.form->List2->ListCount(), voskel::kMaxLinks);
-    QCOMPARE(f.form->Text1->Text(), std::string("one more"));
-    QCOMPARE(f.form->Text2->Text(), std::string("more.html"));
-  }
-
-  void deleteRemovesTheSelectedEntryFromBothLists() {
-    FormFixture f;
-    AddThree(f);
-    FormFixture::Click(f.form->Command4);  // nothing selected: nothing happens
-    QCOMPARE(f.Rows(f.form->List1), (Rows{"A", "B", "C"}));
-
-    FormFixture::ClickRow(f.form->List1, 1);
-    QCOMPARE(f.form->Text1->Text(), std::string("B"));
-    QCOMPARE(f.form->Text2->Text(), std::string("b"));
-    FormFixture::Click(f.form->Command4);
-    QCOMPARE(f.Rows(f.form->List1), (Rows{"A", "C"}));
-    QCOMPARE(f.Rows(f.form->List2), (Rows{"a", "c"}));
-    QCOMPARE(f.form->List1->ListIndex(), -1);
-    QCOMPARE(f.form->Text1->Text(), std::string("B"));
-    QCOMPARE(f.form->Text2->Text(), std::string("b"));
-    QVERIFY(f.messages.shown.empty());
-  }
-
-  void movesSwapWithTheNeighbourOrStayAtTheEnds_data() {
-    QTest::addColumn<int>("selected");
-    QTest::addColumn<bool>("down");
-    QTest::addColumn<QStringList>("order");
-    QTest::addColumn<int>("selectedAfter");
-    const auto order = [](const char* a, const char* b, const char* c) {
-      return QStringList{QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c)};
-    };
-    QTest::newRow("B down") << 1 << true << order("A", "C", "B") << 2;
-    QTest::newRow("B up") << 1 << false << order("B", "A", "C") << 0;
-    QTest::newRow("A down") << 0 << true << order("B", "A", "C") << 1;
-    QTest::newRow("C down, the last") << 2 << true << order("A", "B", "C") << 2;
-    QTest::newRow("A up, the first") << 0 << false << order("A", "B", "C") << 0;
-    QTest::newRow("C up") << 2 << false << order("A", "C", "B") << 1;
-  }
-  void movesSwapWithTheNeighbourOrStayAtTheEnds() {
-    QFETCH(int, selected);
-    QFETCH(bool, down);
-    QFETCH(QStringList, order);
-    QFETCH(int, selectedAfter);
-    FormFixture f;
-    AddThree(f);
-    FormFixture::ClickRow(f.form->List1, selected);
-    // The user edits the path box before moving: a move must leave it alone.
-    f.form->Text2->SetText("edited");
-    FormFixture::Click(down ? f.form->Command6 : f.form->Command5);
-
-    Rows expectedTexts, expectedPaths;
-    for (const QString& t : order) {
-      expectedTexts.push_back(t.toStdString());
-      expectedPaths.push_back(t.toLower().toStdString());
-    }
-    QCOMPARE(f.Rows(f.form->List1), expectedTexts);
-    QCOMPARE(f.Rows(f.form->List2), expectedPaths);
-    QCOMPARE(f.form->List1->ListIndex(), selectedAfter);
-    QCOMPARE(f.form->Text1->Text(), expectedTexts[static_cast<std::size_t>(selectedAfter)]);
-    QCOMPARE(f.form->Text2->Text(), std::string("edited"));
-    QVERIFY(f.messages.shown.empty());
-
-    // Once the move is over, a click copies both texts again.
-    FormFixture::ClickRow(f.form->List1, (selectedAfter + 1) % 3);
-    QCOMPARE(f.form->Text2->Text(), expectedPaths[static_cast<std::size_t>((selectedAfter + 1) % 3)]);
-  }
-
-  void aSingleEntryStaysInPlace() {
-    FormFixture f;
-    f.AddLink(QStringLiteral("A"), QStringLiteral("a"));
-    f.FocusList();
-    FormFixture::ClickRow(f.form->List1, 0);
-    for (auto* button : {f.form->Command5, f.form->Command6}) {
-      FormFixture::Click(button);
-      QCOMPARE(f.Rows(f.form->List1), Rows{"A"});
-      QCOMPARE(f.form->List1->ListIndex(), 0);
-    }
-  }
-
-  void deleteUpAndDownStayEnabledOnceTheListHadTheFocus() {
-    FormFixture f;
-    f.FocusList();  // an empty list leaves them as they are
-    QVERIFY(!f.form->Command4->isEnabled());
-
-    f.AddLink(QStringLiteral("A"), QStringLiteral("a"));
-    f.FocusList();
-    QVERIFY(f.form->Command4->isEnabled() && f.form->Command5->isEnabled() && f.form->Command6->isEnabled());
-    FormFixture::ClickRow(f.form->List1, 0);
-    FormFixture::Click(f.form->Command4);
-    QCOMPARE(f.form->List1->ListCount(), 0);
-    QVERIFY(f.form->Command4->isEnabled() && f.form->Command5->isEnabled() && f.form->Command6->isEnabled());
-    for (auto* button : {f.form->Command4, f.form->Command5, f.form->Command6}) FormFixture::Click(button);
-    QCOMPARE(f.form->List1->ListCount(), 0);
-    QVERIFY(f.messages.shown.empty());
-  }
-
-  // Qt clears a list's selection on a click that hits no row; List1 keeps
-  // it, and the texts the user was editing stay.
-  void aClickBelowTheLastRowKeepsTheTypedTexts() {
-    FormFixture f;
-    f.AddLink(QStringLiteral("A"), QStringLiteral("a"));
-    f.AddLink(QStringLiteral("B"), QStringLiteral("b"));
-    f.FocusList();
-    FormFixture::ClickRow(f.form->List1, 0);
-    FormFixture::Retype(f.form->Text1, QStringLiteral("edited"));
-    FormFixture::Retype(f.form->Text2, QStringLiteral("typed"));
-
-    voskel::ListBox* list = f.form->List1;
-    const QRect last = voskel::test::RowRect(*list, 1);
-    const QPoint below(last.center().x(), list->viewport()->height() - 3);
-    QVERIFY(below.y() > last.bottom());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, below);
-
-    QCOMPARE(f.form->List1->ListIndex(), 0);
-    QCOMPARE(f.form->Text1->Text(), std::string("edited"));
-    QCOMPARE(f.form->Text2->Text(), std::string("typed"));
-    QVERIFY(f.form->Command3->isEnabled());
-    QVERIFY(f.messages.shown.empty());
-  }
-
-  // A long run of random edits through the window keeps List1 and List2
-  // paired, in the same order as the plain link list doing the same.
-  void listsStayPairedThroughRandomEdits() {
-    FormFixture f;
-    voskel::LinkList plain;
-    std::mt19937 random(20261212);
-    f.AddLink(QStringLiteral("seed"), QStringLiteral("seed-path"));
-    plain.Append("seed", "seed-path");
-    f.FocusList();
-
-    for (int step = 0; step < 10000; ++step) {
-      const int count = f.form->List1->ListCount();
-      switch (random() % 4) {
-        case 0: {
-          const QString n = QString::number(step);
-          f.AddLink(QStringLiteral("T") + n, QStringLiteral("p") + n);
-          plain.Append("T" + n.toStdString(), "p" + n.toStdString());
-          break;
-        }
-        case 1:
-          if (count > 1) {
-            const int row = static_cast<int>(random() % static_cast<unsigned>(count));
-            FormFixture::ClickRow(f.form->List1, row);
-            FormFixture::Click(f.form->Command4);
-            plain.RemoveAt(static_cast<std::int16_t>(row));
-          }
-          break;
-        default:
-          if (count > 0) {
-            const int row = static_cast<int>(random() % static_cast<unsigned>(count));
-            const bool down = random() % 2;
-            FormFixture::ClickRow(f.form->List1, row);
-            FormFixture::Click(down ? f.form->Command6 : f.form->Command5);
-            const auto moved = down ? plain.MoveDown(static_cast<std::int16_t>(row))
-                                    : plain.MoveUp(static_cast<std::int16_t>(row));
-            QCOMPARE(f.form->List1->ListIndex(), moved);
-          }
-      }
-      QCOMPARE(f.form->List1->ListCount(), plain.Count());
-      QCOMPARE(f.form->List2->ListCount(), plain.Count());
-      for (std::int16_t i = 0; i < plain.Count(); ++i) {
-        QCOMPARE(f.form->List1->List(i), plain.EntryAt(i).displayText);
-        QCOMPARE(f.form->List2->List(i), plain.EntryAt(i).linkPath);
-      }
-    }
-    QVERIFY(f.messages.shown.empty());
+  void AddThree() {
+    AddLink("A", "a");
+    AddLink("B", "b");
+    AddLink("C", "c");
+    FocusList();
   }
 };
 
-VOSKEL_QTEST_MAIN(ListEditingTest)
-#include "ListEditingTest.moc"
+TEST_F(ListEditingTest, AddRefusesAnEmptyPathAndChangesNothing) {
+  form->Text1->SetFocus();
+  driver->Type(*form->Text1, "表示");
+  driver->Click(*form->Command3);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0], kMissingPath);
+  EXPECT_EQ(form->List1->ListCount(), 0);
+  EXPECT_EQ(form->Text1->Text(), "表示");
+  EXPECT_TRUE(form->Command3->Enabled());
+}
+
+struct AddCase {
+  const char* name;
+  std::string display;
+  std::string path;
+};
+
+class AddTest : public ListEditingTest, public ::testing::WithParamInterface<AddCase> {};
+
+TEST_P(AddTest, TakesBlanksAndEmptyDisplayTextsAsTheyAre) {
+  const AddCase& c = GetParam();
+  AddLink("first", "1");
+  FocusList();
+  driver->ClickRow(*form->List1, 0);
+  AddLink(c.display, c.path);
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(RowsOf(*form->List1), (Rows{"first", c.display}));
+  EXPECT_EQ(RowsOf(*form->List2), (Rows{"1", c.path}));
+  // After an Add: both boxes empty, Add disabled, focus back in Text1, and
+  // the selection where it was.
+  EXPECT_TRUE(form->Text1->Text().empty() && form->Text2->Text().empty());
+  EXPECT_FALSE(form->Command3->Enabled());
+  EXPECT_EQ(driver->FocusName(), "Text1");
+  EXPECT_EQ(form->List1->ListIndex(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, AddTest,
+                         ::testing::Values(AddCase{"ABlankPath", "A", " "},
+                                           AddCase{"BlankDisplayText", "  ", "a.html"},
+                                           AddCase{"Japanese", "デスクトップ", "c:\\マイ ドキュメント"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The list holds at most 32,767 links: one more gets a message and
+// changes nothing, not even the boxes the user typed in.
+TEST_F(ListEditingTest, AddRefusesALinkBeyondTheLast) {
+  for (int i = 0; i < kMaxLinks; ++i) {
+    form->List1->AddItem("L");
+    form->List2->AddItem("p");
+  }
+  AddLink("one more", "more.html");
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_NE(messages.shown[0].text.find("32767"), std::string::npos);
+  EXPECT_EQ(messages.shown[0].title, std::optional<std::string>(""));
+  EXPECT_EQ(form->List1->ListCount(), kMaxLinks);
+  EXPECT_EQ(form->List2->ListCount(), kMaxLinks);
+  EXPECT_EQ(form->Text1->Text(), "one more");
+  EXPECT_EQ(form->Text2->Text(), "more.html");
+}
+
+TEST_F(ListEditingTest, DeleteRemovesTheSelectedEntryFromBothLists) {
+  AddThree();
+  driver->Click(*form->Command4);  // nothing selected: nothing happens
+  EXPECT_EQ(RowsOf(*form->List1), (Rows{"A", "B", "C"}));
+
+  driver->ClickRow(*form->List1, 1);
+  EXPECT_EQ(form->Text1->Text(), "B");
+  EXPECT_EQ(form->Text2->Text(), "b");
+  driver->Click(*form->Command4);
+  EXPECT_EQ(RowsOf(*form->List1), (Rows{"A", "C"}));
+  EXPECT_EQ(RowsOf(*form->List2), (Rows{"a", "c"}));
+  EXPECT_EQ(form->List1->ListIndex(), -1);
+  EXPECT_EQ(form->Text1->Text(), "B");
+  EXPECT_EQ(form->Text2->Text(), "b");
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+struct MoveCase {
+  const char* name;
+  int selected;
+  bool down;
+  Rows order;
+  int selectedAfter;
+};
+
+class MoveTest : public ListEditingTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(MoveTest, SwapsWithTheNeighbourOrStaysAtTheEnds) {
+  const MoveCase& c = GetParam();
+  AddThree();
+  driver->ClickRow(*form->List1, c.selected);
+  // The user edits the path box before moving: a move must leave it alone.
+  form->Text2->SetText("edited");
+  driver->Click(c.down ? *form->Command6 : *form->Command5);
+
+  Rows expectedPaths;  // each path is its text in lower case
+  for (std::string path : c.order) {
+    for (char& ch : path) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    expectedPaths.push_back(path);
+  }
+  EXPECT_EQ(RowsOf(*form->List1), c.order);
+  EXPECT_EQ(RowsOf(*form->List2), expectedPaths);
+  EXPECT_EQ(form->List1->ListIndex(), c.selectedAfter);
+  EXPECT_EQ(form->Text1->Text(), c.order[static_cast<std::size_t>(c.selectedAfter)]);
+  EXPECT_EQ(form->Text2->Text(), "edited");
+  EXPECT_TRUE(messages.shown.empty());
+
+  // Once the move is over, a click copies both texts again.
+  driver->ClickRow(*form->List1, (c.selectedAfter + 1) % 3);
+  EXPECT_EQ(form->Text2->Text(), expectedPaths[static_cast<std::size_t>((c.selectedAfter + 1) % 3)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, MoveTest,
+                         ::testing::Values(MoveCase{"BDown", 1, true, {"A", "C", "B"}, 2},
+                                           MoveCase{"BUp", 1, false, {"B", "A", "C"}, 0},
+                                           MoveCase{"ADown", 0, true, {"B", "A", "C"}, 1},
+                                           MoveCase{"CDownTheLast", 2, true, {"A", "B", "C"}, 2},
+                                           MoveCase{"AUpTheFirst", 0, false, {"A", "B", "C"}, 0},
+                                           MoveCase{"CUp", 2, false, {"A", "C", "B"}, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListEditingTest, ASingleEntryStaysInPlace) {
+  AddLink("A", "a");
+  FocusList();
+  driver->ClickRow(*form->List1, 0);
+  for (CommandButton* button : {form->Command5, form->Command6}) {
+    driver->Click(*button);
+    EXPECT_EQ(RowsOf(*form->List1), Rows{"A"});
+    EXPECT_EQ(form->List1->ListIndex(), 0);
+  }
+}
+
+TEST_F(ListEditingTest, DeleteUpAndDownStayEnabledOnceTheListHadTheFocus) {
+  FocusList();  // an empty list leaves them as they are
+  EXPECT_FALSE(form->Command4->Enabled());
+
+  AddLink("A", "a");
+  FocusList();
+  EXPECT_TRUE(form->Command4->Enabled() && form->Command5->Enabled() && form->Command6->Enabled());
+  driver->ClickRow(*form->List1, 0);
+  driver->Click(*form->Command4);
+  EXPECT_EQ(form->List1->ListCount(), 0);
+  EXPECT_TRUE(form->Command4->Enabled() && form->Command5->Enabled() && form->Command6->Enabled());
+  for (CommandButton* button : {form->Command4, form->Command5, form->Command6}) driver->Click(*button);
+  EXPECT_EQ(form->List1->ListCount(), 0);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// A toolkit may clear a list's selection on a click that hits no row; List1
+// keeps it, and the texts the user was editing stay.
+TEST_F(ListEditingTest, AClickBelowTheLastRowKeepsTheTypedTexts) {
+  AddLink("A", "a");
+  AddLink("B", "b");
+  FocusList();
+  driver->ClickRow(*form->List1, 0);
+  Retype(*form->Text1, "edited");
+  Retype(*form->Text2, "typed");
+
+  ASSERT_TRUE(driver->ClickBelowTheRows(*form->List1));
+
+  EXPECT_EQ(form->List1->ListIndex(), 0);
+  EXPECT_EQ(form->Text1->Text(), "edited");
+  EXPECT_EQ(form->Text2->Text(), "typed");
+  EXPECT_TRUE(form->Command3->Enabled());
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// A long run of random edits through the window keeps List1 and List2
+// paired, in the same order as the plain link list doing the same.
+TEST_F(ListEditingTest, ListsStayPairedThroughRandomEdits) {
+  LinkList plain;
+  std::mt19937 random(20261212);
+  AddLink("seed", "seed-path");
+  plain.Append("seed", "seed-path");
+  FocusList();
+
+  for (int step = 0; step < 10000; ++step) {
+    const int count = form->List1->ListCount();
+    switch (random() % 4) {
+      case 0: {
+        const std::string n = std::to_string(step);
+        AddLink("T" + n, "p" + n);
+        plain.Append("T" + n, "p" + n);
+        break;
+      }
+      case 1:
+        if (count > 1) {
+          const int row = static_cast<int>(random() % static_cast<unsigned>(count));
+          driver->ClickRow(*form->List1, row);
+          driver->Click(*form->Command4);
+          plain.RemoveAt(static_cast<std::int16_t>(row));
+        }
+        break;
+      default:
+        if (count > 0) {
+          const int row = static_cast<int>(random() % static_cast<unsigned>(count));
+          const bool down = random() % 2;
+          driver->ClickRow(*form->List1, row);
+          driver->Click(down ? *form->Command6 : *form->Command5);
+          const auto moved = down ? plain.MoveDown(static_cast<std::int16_t>(row))
+                                  : plain.MoveUp(static_cast<std::int16_t>(row));
+          ASSERT_EQ(form->List1->ListIndex(), moved);
+        }
+    }
+    ASSERT_EQ(form->List1->ListCount(), plain.Count());
+    ASSERT_EQ(form->List2->ListCount(), plain.Count());
+    for (std::int16_t i = 0; i < plain.Count(); ++i) {
+      ASSERT_EQ(form->List1->List(i), plain.EntryAt(i).displayText);
+      ASSERT_EQ(form->List2->List(i), plain.EntryAt(i).linkPath);
+    }
+  }
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace voskel::test

@@ -51,7 +51,7 @@ class ScreenReaderTest : public QObject {
     QFETCH(QString, control);
     QFETCH(QString, name);
     FormFixture f;
-    QAccessibleInterface* iface = Of(f.form->findChild<QWidget*>(control));
+    QAccessibleInterface* iface = Of(f.Window()->findChild<QWidget*>(control));
     QVERIFY(iface != nullptr);
     QCOMPARE(iface->text(QAccessible::Name), name);
   }
@@ -70,9 +70,9 @@ class ScreenReaderTest : public QObject {
     QFETCH(QString, control);
     QFETCH(QString, label);
     FormFixture f;
-    const auto relations = Of(f.form->findChild<QWidget*>(control))->relations(QAccessible::Label);
+    const auto relations = Of(f.Window()->findChild<QWidget*>(control))->relations(QAccessible::Label);
     QCOMPARE(relations.size(), 1);
-    QCOMPARE(relations.first().first, Of(f.form->findChild<QWidget*>(label)));
+    QCOMPARE(relations.first().first, Of(f.Window()->findChild<QWidget*>(label)));
     QCOMPARE(relations.first().second, QAccessible::Label);
   }
 
@@ -83,14 +83,14 @@ class ScreenReaderTest : public QObject {
     f.AddLink(QStringLiteral("Home"), QStringLiteral("http://example.com/"));
     f.AddLink(QStringLiteral("News"), QStringLiteral("http://example.com/news"));
     std::vector<QAccessibleInterface*> seen;
-    Walk(Of(f.form.get()), seen);
+    Walk(Of(f.Window()), seen);
     const auto objects = [&] {
       QObjectList found;
       for (QAccessibleInterface* iface : seen) found << iface->object();
       return found;
     }();
-    QVERIFY(!objects.contains(f.form->List2));
-    QVERIFY(!objects.contains(f.form->List2->viewport()));
+    QVERIFY(!objects.contains(voskel::test::Widget(f.form->List2)));
+    QVERIFY(!objects.contains(voskel::test::View(f.form->List2)->viewport()));
     for (QAccessibleInterface* iface : seen) {
       QVERIFY2(!iface->text(QAccessible::Name).startsWith(QStringLiteral("http")),
                qPrintable(iface->text(QAccessible::Name)));
@@ -98,7 +98,7 @@ class ScreenReaderTest : public QObject {
     for (const char* name :
          {"Text1", "Text2", "Text3", "List1", "Dir1", "Command1", "Command2", "Command3", "Command4",
           "Command5", "Command6", "Frame1", "Label1", "Label2", "Label3", "Label4"}) {
-      QVERIFY2(objects.contains(f.form->findChild<QWidget*>(QString::fromLatin1(name))), name);
+      QVERIFY2(objects.contains(f.Window()->findChild<QWidget*>(QString::fromLatin1(name))), name);
     }
   }
 
@@ -107,7 +107,7 @@ class ScreenReaderTest : public QObject {
   void textBoxesReadAndEditTheirText() {
     FormFixture f;
     f.form->Text2->SetText("http://x/");
-    QAccessibleInterface* box = Of(f.form->Text2);
+    QAccessibleInterface* box = Of(voskel::test::Widget(f.form->Text2));
     QCOMPARE(box->role(), QAccessible::EditableText);
     QVERIFY(box->state().editable);
     QCOMPARE(box->text(QAccessible::Value), QStringLiteral("http://x/"));
@@ -118,10 +118,10 @@ class ScreenReaderTest : public QObject {
     text->setSelection(0, 7, 8);
     QCOMPARE(text->selectionCount(), 1);
 
-    QVERIFY(!f.form->Command3->isEnabled());
-    Of(f.form->Text1)->editableTextInterface()->insertText(0, QStringLiteral("表示"));
+    QVERIFY(!f.form->Command3->Enabled());
+    Of(voskel::test::Widget(f.form->Text1))->editableTextInterface()->insertText(0, QStringLiteral("表示"));
     QCOMPARE(f.form->Text1->Text(), std::string("表示"));
-    QVERIFY(f.form->Command3->isEnabled());  // Text1_Change ran
+    QVERIFY(f.form->Command3->Enabled());  // Text1_Change ran
   }
 };
 

@@ -11,6 +11,7 @@
 #include "model/LinkList.h"
 #include "page/WritePage.h"
 #include "platform/PageFile.h"
+#include "platform/qt/TextBox.h"
 #include "tests/support/QtTestMain.h"
 #include "tests/ui/FormFixture.h"
 
@@ -91,8 +92,8 @@ class TextEntryTest : public QObject {
     QFETCH(bool, generateEnabled);
     FormFixture f;
     action(f);
-    QCOMPARE(f.form->Command3->isEnabled(), addEnabled);
-    QCOMPARE(f.form->Command1->isEnabled(), generateEnabled);
+    QCOMPARE(f.form->Command3->Enabled(), addEnabled);
+    QCOMPARE(f.form->Command1->Enabled(), generateEnabled);
   }
 
   void enterMovesTheFocusOn_data() {
@@ -114,12 +115,12 @@ class TextEntryTest : public QObject {
     QFETCH(QString, displayText);
     QFETCH(QString, focusAfter);
     FormFixture f;
-    auto* target = f.form->findChild<voskel::TextBox*>(box);
+    auto* target = f.Window()->findChild<voskel::qt::TextBox*>(box);
     // Text3's own text decides for Text3; Text1's decides for Text1 and Text2.
     FormFixture::Type(box == QStringLiteral("Text3") ? f.form->Text3 : f.form->Text1, displayText);
     const std::string before = target->Text();
-    target->setFocus();
-    FormFixture::Key(target, Qt::Key_Return);
+    target->SetFocus();
+    FormFixture::Key(static_cast<QWidget*>(target), Qt::Key_Return);
     QCOMPARE(FormFixture::FocusName(), focusAfter);
     QCOMPARE(target->Text(), before);
     QVERIFY(f.messages.shown.empty());
@@ -140,9 +141,9 @@ class TextEntryTest : public QObject {
     QCOMPARE(f.form->List1->ListCount(), 1);
     // Add disabled itself while it had the focus; no other control may have
     // been handed the focus on the way (List1 would enable Delete).
-    QVERIFY(!f.form->Command4->isEnabled());
+    QVERIFY(!f.form->Command4->Enabled());
 
-    f.form->Text3->setFocus();
+    f.form->Text3->SetFocus();
     FormFixture::Type(f.form->Text3, QStringLiteral("desk"));
     FormFixture::Key(f.form->Text3, Qt::Key_Return);
     QCOMPARE(FormFixture::FocusName(), QStringLiteral("Command1"));
@@ -174,7 +175,7 @@ class TextEntryTest : public QObject {
     keep.write("kept");
     keep.close();
     f.AddLink(QStringLiteral("A"), QStringLiteral("a"));
-    f.form->Text3->setFocus();
+    f.form->Text3->SetFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral("keep.txt") + QChar(u'\0') + QStringLiteral("x"));
     FormFixture::Key(f.form->Text3, Qt::Key_V, Qt::ControlModifier);
     FormFixture::Click(f.form->Command1);
@@ -221,7 +222,7 @@ class TextEntryTest : public QObject {
     FormFixture f;
     Tree tree;
     f.form->Dir1->SetPath(tree.Path());
-    f.form->Dir1->setFocus();
+    f.form->Dir1->SetFocus();
     for (int key : keys) FormFixture::Key(f.form->Dir1, static_cast<Qt::Key>(key));
 
     const auto resolve = [&](const QString& relative) {
@@ -236,10 +237,10 @@ class TextEntryTest : public QObject {
     FormFixture f;
     Tree tree;
     f.form->Dir1->SetPath(tree.Path());
-    f.form->Dir1->setFocus();
+    f.form->Dir1->SetFocus();
     for (bool repeat : {false, true, true}) {
       QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), repeat);
-      QApplication::sendEvent(f.form->Dir1, &press);
+      QApplication::sendEvent(voskel::test::Widget(f.form->Dir1), &press);
     }
     QCOMPARE(f.form->Dir1->Path(), tree.Path("Alpha/a1"));
     QCOMPARE(f.form->Dir1->List(f.form->Dir1->ListIndex()), tree.Path("Alpha/a1/deep"));
@@ -262,9 +263,9 @@ class TextEntryTest : public QObject {
     QDir(tree.dir.filePath(QStringLiteral("Alpha"))).removeRecursively();
 
     if (byDoubleClick) {
-      FormFixture::DoubleClickRow(f.form->Dir1, voskel::test::CurrentRow(*f.form->Dir1));
+      FormFixture::DoubleClickRow(f.form->Dir1, voskel::test::CurrentRow(*voskel::test::View(f.form->Dir1)));
     } else {
-      f.form->Dir1->setFocus();
+      f.form->Dir1->SetFocus();
       FormFixture::Key(f.form->Dir1, Qt::Key_Down);
     }
     QCOMPARE(f.messages.shown.size(), 1u);
@@ -298,7 +299,7 @@ class TextEntryTest : public QObject {
 
     f.form->Dir1->SetListIndex(kSubfolders - 1);
     QCOMPARE(f.form->Dir1->ListIndex(), kSubfolders - 1);
-    f.form->Dir1->setFocus();
+    f.form->Dir1->SetFocus();
     FormFixture::Key(f.form->Dir1, Qt::Key_Shift);  // opens the highlighted entry
     QCOMPARE(f.form->Dir1->Path(), root + "/" + name(kSubfolders - 1));
     QCOMPARE(f.form->Dir1->ListIndex(), -1);
@@ -314,7 +315,7 @@ class TextEntryTest : public QObject {
     f.form->Dir1->SetPath(tree.Path());
     QCOMPARE(f.form->Dir1->List(2), tree.Path("link"));  // Alpha, beta, link
     f.form->Dir1->SetListIndex(2);
-    f.form->Dir1->setFocus();
+    f.form->Dir1->SetFocus();
     FormFixture::Key(f.form->Dir1, Qt::Key_Shift);
 
     QCOMPARE(f.form->Dir1->Path(), tree.Path("link"));

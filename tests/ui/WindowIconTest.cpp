@@ -20,7 +20,7 @@ class WindowIconTest : public QObject {
   void isTheDarkCyanPageAtEachSize() {
     QFETCH(int, size);
     FormFixture f;
-    const QIcon icon = f.form->windowIcon();
+    const QIcon icon = f.Window()->windowIcon();
     QVERIFY(icon.availableSizes().contains(QSize(size, size)));
     const QImage image = icon.pixmap(QSize(size, size)).toImage();
     QCOMPARE(image.size(), QSize(size, size));

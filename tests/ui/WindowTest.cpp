@@ -1,5 +1,7 @@
 // The main window right after start: its controls, places, drawing and tab
 // order, and the ways the program ends.
+#include <QAbstractButton>
+#include <QLabel>
 #include <QtTest>
 #include <algorithm>
 
@@ -9,8 +11,9 @@
 #include "ui/ControlTable.h"
 
 using voskel::kControlTable;
-using voskel::TwipsToPixels;
+using voskel::qt::TwipsToPixels;
 using voskel::test::FormFixture;
+using voskel::test::Widget;
 
 class WindowTest : public QObject {
   Q_OBJECT
@@ -19,17 +22,17 @@ class WindowTest : public QObject {
   void startsReadyForTheFirstLink() {
     FormFixture f;
     QCOMPARE(FormFixture::FocusName(), QStringLiteral("Text1"));
-    QCOMPARE(f.form->windowTitle(), QStringLiteral("voskel"));
+    QCOMPARE(f.Window()->windowTitle(), QStringLiteral("voskel"));
     for (auto* button :
          {f.form->Command1, f.form->Command3, f.form->Command4, f.form->Command5, f.form->Command6}) {
-      QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+      QVERIFY2(!button->Enabled(), qPrintable(Widget(button)->objectName()));
     }
-    QVERIFY(f.form->Command2->isEnabled());
+    QVERIFY(f.form->Command2->Enabled());
     QCOMPARE(f.form->List1->ListCount(), 0);
     QCOMPARE(f.form->List2->ListCount(), 0);
     QCOMPARE(f.form->List1->ListIndex(), -1);
     QVERIFY(f.form->Text1->Text().empty() && f.form->Text2->Text().empty() && f.form->Text3->Text().empty());
-    QVERIFY(!f.form->List2->isVisible());
+    QVERIFY(!f.form->List2->Visible());
     QVERIFY(f.messages.shown.empty());
   }
 
@@ -46,7 +49,7 @@ class WindowTest : public QObject {
     qputenv("HOME", "/nonexistent/home/of/nobody");
     voskel::test::RecordingMessageBox messages;
     voskel::test::RecordingProgramEnd programEnd;
-    voskel::Form1 form(messages, programEnd);
+    voskel::Form1 form(std::make_unique<voskel::qt::Window>(), messages, programEnd);
     const bool started = form.Start();
     qputenv("HOME", home);
     QVERIFY(started);
@@ -57,10 +60,10 @@ class WindowTest : public QObject {
     FormFixture f;
     const QSize client(TwipsToPixels(voskel::kClientWidth), TwipsToPixels(voskel::kClientHeight));
     QCOMPARE(client, QSize(312, 410));
-    QCOMPARE(f.form->size(), client);
-    QCOMPARE(f.form->minimumSize(), client);
-    QCOMPARE(f.form->maximumSize(), client);
-    const Qt::WindowFlags flags = f.form->windowFlags();
+    QCOMPARE(f.Window()->size(), client);
+    QCOMPARE(f.Window()->minimumSize(), client);
+    QCOMPARE(f.Window()->maximumSize(), client);
+    const Qt::WindowFlags flags = f.Window()->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(flags & Qt::WindowSystemMenuHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -77,12 +80,12 @@ class WindowTest : public QObject {
     QFETCH(int, row);
     const auto& desc = kControlTable[static_cast<std::size_t>(row)];
     FormFixture f;
-    auto* control = f.form->findChild<QWidget*>(QString::fromUtf8(desc.name.data(), desc.name.size()));
+    auto* control = f.Window()->findChild<QWidget*>(QString::fromUtf8(desc.name.data(), desc.name.size()));
     QVERIFY(control);
     QCOMPARE(control->geometry(), QRect(TwipsToPixels(desc.left), TwipsToPixels(desc.top),
                                         TwipsToPixels(desc.width), TwipsToPixels(desc.height)));
     const QString container = desc.container.empty() ? QString() : QString::fromUtf8(desc.container.data());
-    QCOMPARE(control->parentWidget() == f.form.get() ? QString() : control->parentWidget()->objectName(),
+    QCOMPARE(control->parentWidget() == f.Window() ? QString() : control->parentWidget()->objectName(),
              container);
     QCOMPARE(control->isEnabled(), desc.enabled);
     QCOMPARE(control->isVisible(), desc.visible);
@@ -96,20 +99,21 @@ class WindowTest : public QObject {
   // Frame children stand at the frame's place plus their own.
   void frameChildrenStandInsideTheFrame() {
     FormFixture f;
-    QCOMPARE(f.form->Text2->mapTo(f.form.get(), QPoint(0, 0)),
+    QCOMPARE(Widget(f.form->Text2)->mapTo(f.Window(), QPoint(0, 0)),
              QPoint(TwipsToPixels(1920), TwipsToPixels(1320)));
-    QCOMPARE(f.form->Command6->mapTo(f.form.get(), QPoint(0, 0)),
+    QCOMPARE(Widget(f.form->Command6)->mapTo(f.Window(), QPoint(0, 0)),
              QPoint(TwipsToPixels(3240), TwipsToPixels(2160)));
-    QCOMPARE(f.form->Text1->x(), f.form->Text2->mapTo(f.form.get(), QPoint(0, 0)).x());
+    QCOMPARE(Widget(f.form->Text1)->x(), Widget(f.form->Text2)->mapTo(f.Window(), QPoint(0, 0)).x());
   }
 
   // Within each container the first control of the table is drawn on top.
   void drawsControlsFrontToBackInTableOrder() {
     FormFixture f;
-    for (QWidget* container : {static_cast<QWidget*>(f.form.get()), static_cast<QWidget*>(f.form->Frame1)}) {
+    for (QWidget* container : {f.Window(), Widget(f.form->Frame1)}) {
       QStringList expectedFrontToBack;
       for (const auto& desc : kControlTable) {
-        auto* control = f.form->findChild<QWidget*>(QString::fromUtf8(desc.name.data(), desc.name.size()));
+        auto* control =
+            f.Window()->findChild<QWidget*>(QString::fromUtf8(desc.name.data(), desc.name.size()));
         if (control->parentWidget() == container) expectedFrontToBack << control->objectName();
       }
       QStringList stackBottomToTop;
@@ -144,7 +148,7 @@ class WindowTest : public QObject {
     if (allButtonsEnabled) {
       for (auto* b :
            {f.form->Command1, f.form->Command3, f.form->Command4, f.form->Command5, f.form->Command6}) {
-        b->setEnabled(true);
+        b->SetEnabled(true);
       }
     }
     QStringList forward;
@@ -167,24 +171,24 @@ class WindowTest : public QObject {
 
   void labelsAndFrameNeverTakeTheFocus() {
     FormFixture f;
-    for (QWidget* w : std::initializer_list<QWidget*>{f.form->Frame1, f.form->Label1, f.form->Label2,
-                                                      f.form->Label3, f.form->Label4}) {
-      QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+    for (voskel::Control* w : std::initializer_list<voskel::Control*>{
+             f.form->Frame1, f.form->Label1, f.form->Label2, f.form->Label3, f.form->Label4}) {
+      QCOMPARE(Widget(w)->focusPolicy(), Qt::NoFocus);
     }
   }
 
   void boxesCarryTheirLabelsAsAccessibleNames() {
     FormFixture f;
-    QCOMPARE(f.form->Text1->accessibleName(), QStringLiteral("表示"));
-    QCOMPARE(f.form->Text2->accessibleName(), QStringLiteral("ﾘﾝｸ先ﾊﾟｽ"));
-    QCOMPARE(f.form->Dir1->accessibleName(), QStringLiteral("出力先"));
-    QCOMPARE(f.form->Text3->accessibleName(), QStringLiteral("ﾌｧｲﾙ名"));
-    QVERIFY(!f.form->List1->accessibleName().isEmpty());
+    QCOMPARE(Widget(f.form->Text1)->accessibleName(), QStringLiteral("表示"));
+    QCOMPARE(Widget(f.form->Text2)->accessibleName(), QStringLiteral("ﾘﾝｸ先ﾊﾟｽ"));
+    QCOMPARE(Widget(f.form->Dir1)->accessibleName(), QStringLiteral("出力先"));
+    QCOMPARE(Widget(f.form->Text3)->accessibleName(), QStringLiteral("ﾌｧｲﾙ名"));
+    QVERIFY(!Widget(f.form->List1)->accessibleName().isEmpty());
   }
 
   void enterAndEscPressNoButtonOutsideAButton() {
     FormFixture f;
-    f.form->Text3->setFocus();
+    f.form->Text3->SetFocus();
     FormFixture::Key(f.form->Text3, Qt::Key_Escape);
     FormFixture::Key(f.form->List1, Qt::Key_Return);
     QVERIFY(f.programEnd.statuses.empty());
@@ -194,7 +198,7 @@ class WindowTest : public QObject {
   void exitEndsAtOnceEvenWithLinks() {
     FormFixture f;
     f.AddLink(QStringLiteral("A"), QStringLiteral("a.html"));
-    f.form->Command2->setFocus();
+    f.form->Command2->SetFocus();
     FormFixture::Key(f.form->Command2, Qt::Key_Return);
     QCOMPARE(f.programEnd.statuses, std::vector<int>{0});
     QVERIFY(f.messages.shown.empty());
@@ -203,7 +207,7 @@ class WindowTest : public QObject {
 
   void closingTheWindowEndsTheProgram() {
     FormFixture f;
-    f.form->close();
+    f.Window()->close();
     QCOMPARE(f.programEnd.statuses, std::vector<int>{0});
     QVERIFY(f.messages.shown.empty());
   }

@@ -5,7 +5,7 @@
 #include "platform/qt/CommandButton.h"
 #include "tests/support/QtTestMain.h"
 
-using voskel::CommandButton;
+using voskel::qt::CommandButton;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "tests/support/QtTestMain.h"
 
 using voskel::Failure;
-using voskel::FolderList;
+using voskel::qt::FolderList;
 using voskel::test::CurrentRow;
 using voskel::test::IsSelected;
 using voskel::test::RowCount;

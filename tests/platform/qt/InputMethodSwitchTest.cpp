@@ -1,8 +1,8 @@
 #include "platform/qt/InputMethodSwitch.h"
 #include "tests/support/QtTestMain.h"
 
-using voskel::ContextState;
-using voskel::InputMethodFramework;
+using voskel::qt::ContextState;
+using voskel::qt::InputMethodFramework;
 
 namespace {
 
@@ -41,7 +41,7 @@ class InputMethodSwitchTest : public QObject {
     QFETCH(QString, platform);
     QFETCH(QString, module);
     QFETCH(InputMethodFramework, framework);
-    QCOMPARE(voskel::FrameworkOf(platform, module), framework);
+    QCOMPARE(voskel::qt::FrameworkOf(platform, module), framework);
   }
 
   // Switching is safe only while fcitx5's focused context is the program's
@@ -71,7 +71,7 @@ class InputMethodSwitchTest : public QObject {
     QFETCH(QString, debugInfo);
     QFETCH(QString, program);
     QFETCH(ContextState, context);
-    QCOMPARE(voskel::ContextOf(debugInfo, program), context);
+    QCOMPARE(voskel::qt::ContextOf(debugInfo, program), context);
   }
 };
 

@@ -1,15 +1,21 @@
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QVBoxLayout>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "platform/Failure.h"
+#include "platform/KeyCodes.h"
 #include "platform/qt/ListBox.h"
 #include "tests/support/ListClicks.h"
 #include "tests/support/QtTestMain.h"
 
 using voskel::Failure;
-using voskel::ListBox;
+using voskel::qt::ListBox;
 
 namespace {
 
@@ -209,6 +215,17 @@ class ListBoxTest : public QObject {
     QCOMPARE(window.indexAtClick, (std::vector<std::int16_t>{900, 901, 1000}));
   }
 
+  // A text of megabytes is kept whole, but a row is given only the part it
+  // can show, cut between characters.
+  void aHugeTextIsShownInPartAndKeptWhole() {
+    // "あ" takes bytes 4094 to 4096: the row stops before it.
+    const std::string huge = std::string(4094, 'x') + "あ" + std::string(10 << 20, 'a');
+    Window window({});
+    window.list->AddItem(huge);
+    QVERIFY(window.list->List(0) == huge);
+    QCOMPARE(window.list->model()->data(window.list->model()->index(0, 0)).toString(), QString(4094, u'x'));
+  }
+
   void setListIndexRaisesClickBeforeReturning() {
     ListBox list;
     for (const QString& row : kAbc) list.AddItem(row.toStdString());
@@ -348,6 +365,74 @@ class ListBoxTest : public QObject {
     QTest::keyClick(window.list, Qt::Key_Down);
     QCOMPARE(window.list->ListIndex(), 0);
     QCOMPARE(window.indexAtClick, std::vector<std::int16_t>{0});
+  }
+
+  // KeyDown sees every key first, modifier keys included, with the
+  // modifiers held; a KeyCode of 0 discards the key, and Tab never reaches it.
+  void keyDownSeesKeysFirstAndCanDiscardThem() {
+    Window window(kAbc);
+    QVERIFY(window.Activate());
+    window.list->SetListIndex(0);
+    std::vector<std::pair<std::int16_t, std::int16_t>> seen;
+    window.list->OnKeyDown([&](std::int16_t& KeyCode, std::int16_t& Shift) {
+      seen.emplace_back(KeyCode, Shift);
+      if (KeyCode == voskel::key::kDown) KeyCode = 0;
+    });
+    window.list->setFocus();
+    QTest::keyClick(window.list, Qt::Key_Down);
+    QCOMPARE(window.list->ListIndex(), 0);  // discarded
+    QTest::keyClick(window.list, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(window.list->ListIndex(), 2);
+    QTest::keyClick(window.list, Qt::Key_Tab);
+    const std::vector<std::pair<std::int16_t, std::int16_t>> expected{
+        {voskel::key::kDown, 0},
+        {voskel::key::kControl, voskel::shift::kCtrl},
+        {voskel::key::kEnd, voskel::shift::kCtrl}};
+    QCOMPARE(seen, expected);
+  }
+
+  // The menu lists the commands, asks each whether it can run, and runs
+  // the one chosen.
+  void contextMenuRunsTheChosenCommand() {
+    Window window(kAbc);
+    QVERIFY(window.Activate());
+    int ran = 0;
+    window.list->SetMenu({{"削除", "Del", [] { return false; }, [] {}},
+                          {"", "", nullptr, nullptr},
+                          {"上へ", "", [] { return true; }, [&] { ++ran; }}});
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            window.list->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(window.list, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    const QList<QAction*> actions = menu->actions();
+    QCOMPARE(actions.size(), 3);
+    QCOMPARE(actions[0]->text(), QStringLiteral("削除\tDel"));
+    QVERIFY(!actions[0]->isEnabled());
+    QVERIFY(actions[1]->isSeparator());
+    QVERIFY(actions[2]->isEnabled());
+    actions[2]->trigger();
+    menu->close();
+    QCOMPARE(ran, 1);
+  }
+
+  // A row dropped on another row is reported; the list itself stays as it was.
+  void draggingARowReportsWhereItIsDropped() {
+    Window window(kAbc);
+    QVERIFY(window.Activate());
+    std::vector<std::pair<std::int16_t, std::int16_t>> moves;
+    window.list->OnDragRow([&](std::int16_t from, std::int16_t to) { moves.emplace_back(from, to); });
+    QVERIFY(window.list->dragEnabled());
+    std::unique_ptr<QMimeData> data(
+        window.list->model()->mimeData({voskel::test::RowIndex(*window.list, 0)}));
+    const QPoint onTheLastRow = voskel::test::RowRect(*window.list, 2).center();
+    QDragEnterEvent enter(onTheLastRow, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.list->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(onTheLastRow, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.list->viewport(), &drop);
+    QCOMPARE(moves, (std::vector<std::pair<std::int16_t, std::int16_t>>{{0, 2}}));
+    QCOMPARE(Rows(*window.list), kAbc);
   }
 };
 

@@ -69,7 +69,7 @@ class QtServicesTest : public QObject {
     environment.Set("DISPLAY", display.toByteArray(), display.isValid());
     environment.Set("WAYLAND_DISPLAY", wayland.toByteArray(), wayland.isValid());
     environment.Set("QT_QPA_PLATFORM", platform.toByteArray(), platform.isValid());
-    QCOMPARE(voskel::HasDisplay(), expected);
+    QCOMPARE(voskel::qt::HasDisplay(), expected);
   }
 
   void messageTitleIsEmptyOnlyWhenGivenEmpty_data() {
@@ -95,7 +95,7 @@ class QtServicesTest : public QObject {
         }
       });
     });
-    voskel::QtMessageBox().Show("本文", voskel::MessageStyle::OkOnly, given);
+    voskel::qt::QtMessageBox().Show("本文", voskel::MessageStyle::OkOnly, given);
     QCOMPARE(seen, shown);
   }
 
@@ -105,7 +105,7 @@ class QtServicesTest : public QObject {
     int innerResult = -1;
     QTimer::singleShot(0, &outer, [&] {
       QEventLoop inner;  // as a modal message box runs one
-      QTimer::singleShot(0, &inner, [] { voskel::QtProgramEnd().End(3); });
+      QTimer::singleShot(0, &inner, [] { voskel::qt::QtProgramEnd().End(3); });
       innerResult = inner.exec();
     });
     QTimer failsafe;

@@ -11,7 +11,7 @@
 #include "tests/support/QtTestMain.h"
 
 using voskel::ImeMode;
-using voskel::TextBox;
+using voskel::qt::TextBox;
 
 namespace {
 

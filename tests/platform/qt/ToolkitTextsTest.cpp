@@ -14,7 +14,7 @@ namespace {
 // The texts of a text box's context menu, without separators and without
 // the shortcuts that follow a tab.
 QStringList ContextMenuTexts() {
-  voskel::TextBox box;
+  voskel::qt::TextBox box;
   const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
   QStringList texts;
   for (const QAction* action : menu->actions()) {
@@ -39,17 +39,18 @@ class ToolkitTextsTest : public QObject {
   // First: nothing is loaded yet, and a missing file loads nothing.
   void aMissingTranslationIsNoError() {
     const QTemporaryDir empty;
-    QVERIFY(!voskel::LoadJapaneseToolkitTexts(empty.path()));
+    QVERIFY(!voskel::qt::LoadJapaneseToolkitTexts(empty.path()));
     QVERIFY(ContextMenuTexts().value(0).startsWith(QStringLiteral("&Undo")));
   }
 
   // The message boxes' OK button reads "OK" in Japanese as well; the
   // context menu shows the translation.
   void contextMenuIsJapanese() {
-    const QString file = QDir(voskel::ToolkitTranslationsFolder()).filePath(QStringLiteral("qtbase_ja.qm"));
+    const QString file =
+        QDir(voskel::qt::ToolkitTranslationsFolder()).filePath(QStringLiteral("qtbase_ja.qm"));
     QVERIFY2(QFileInfo::exists(file),
              "qt6-translations-l10n is not installed (scripts/install-deps.sh installs it)");
-    QVERIFY(voskel::LoadJapaneseToolkitTexts());
+    QVERIFY(voskel::qt::LoadJapaneseToolkitTexts());
     const QStringList menu = ContextMenuTexts();
     QVERIFY(!menu.isEmpty());
     for (const QString& text : menu) QVERIFY2(!IsAscii(text), qPrintable(text));

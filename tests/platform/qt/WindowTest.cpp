@@ -4,7 +4,7 @@
 #include "platform/qt/Window.h"
 #include "tests/support/QtTestMain.h"
 
-using voskel::Window;
+using voskel::qt::Window;
 
 class WindowTest : public QObject {
   Q_OBJECT
@@ -12,7 +12,7 @@ class WindowTest : public QObject {
  private Q_SLOTS:
   void clientSizeIsFixed() {
     Window window;
-    window.SetClientSize(312, 410);
+    window.SetClientSize(4680, 6150);  // 312 by 410 pixels at 96 DPI
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.resize(500, 500);
@@ -32,21 +32,29 @@ class WindowTest : public QObject {
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
   }
 
-  void closingRunsOnCloseAndCloses() {
-    Window window;
-    int closes = 0;
-    window.OnClose([&] { ++closes; });
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.close());
-    QCOMPARE(closes, 1);
-    QVERIFY(!window.isVisible());
+  // Closing from the title bar runs the close handler; Close from code
+  // does not. Either closes the window.
+  void closingRunsOnCloseOnlyForTheUser() {
+    for (const bool byUser : {true, false}) {
+      Window window;
+      int closes = 0;
+      window.OnClose([&] { ++closes; });
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      if (byUser) {
+        QVERIFY(window.close());
+      } else {
+        window.Close();
+      }
+      QCOMPARE(closes, byUser ? 1 : 0);
+      QVERIFY(!window.isVisible());
+    }
   }
 
   void centredOnThePrimaryScreen() {
     Window window;
-    window.SetClientSize(312, 410);
-    window.CentreOnScreen();
+    window.SetClientSize(4680, 6150);  // 312 by 410 pixels at 96 DPI
+    window.ShowCentred();
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
     QVERIFY2((window.frameGeometry().center() - centre).manhattanLength() <= 2,
              qPrintable(QStringLiteral("%1,%2")
@@ -68,7 +76,7 @@ class WindowTest : public QObject {
     QFETCH(int, twips);
     QFETCH(int, pixels);
     if (QGuiApplication::primaryScreen()->logicalDotsPerInch() != 96) QSKIP("the screen is not at 96 DPI");
-    QCOMPARE(voskel::TwipsToPixels(twips), pixels);
+    QCOMPARE(voskel::qt::TwipsToPixels(twips), pixels);
   }
 };
 

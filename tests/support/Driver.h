@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Control.h"
+#include "platform/Window.h"
+
+namespace voskel::test {
+
+// The user's hands on a window, whatever toolkit draws it: the window's
+// tests act through this alone, so that each toolkit runs the very same
+// tests with its own driver. Controls are those the window created; keys
+// are the virtual-key codes and Shift bits of platform/KeyCodes.h.
+class Driver {
+ public:
+  virtual ~Driver() = default;
+
+  // A new top-level window of the toolkit, for the program to build on.
+  virtual std::unique_ptr<Window> NewWindow() = 0;
+  // Waits until the window made last is shown and active; false if it never is.
+  virtual bool WaitUntilActive() = 0;
+
+  // A click of the left mouse button on the control's centre.
+  virtual void Click(Control& control) = 0;
+  virtual void ClickRow(Control& list, int row) = 0;
+  virtual void DoubleClickRow(Control& list, int row) = 0;
+  // A click in the list below its last row; false when no space is left there.
+  virtual bool ClickBelowTheRows(Control& list) = 0;
+
+  // Types text (UTF-8) into the control, character by character.
+  virtual void Type(Control& control, const std::string& text) = 0;
+  // A key going down and up with the modifiers of shift held, on the control
+  // or on whatever has the focus.
+  virtual void PressKey(Control& control, std::int16_t keyCode, std::int16_t shift = 0) = 0;
+  virtual void PressKeyInFocus(std::int16_t keyCode, std::int16_t shift = 0) = 0;
+  // Puts text on the clipboard and pastes it into the box with Ctrl+V.
+  virtual void Paste(Control& box, const std::string& text) = 0;
+
+  // The name (in the control table) of the control that has the focus;
+  // "(none)" when none has.
+  virtual std::string FocusName() const = 0;
+};
+
+// The driver of the toolkit the tests are built with.
+std::unique_ptr<Driver> NewDriver();
+
+}  // namespace voskel::test

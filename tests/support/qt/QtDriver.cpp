@@ -1,0 +1,101 @@
+// The driver on Qt: real events through Qt Test on the offscreen platform.
+#include <QApplication>
+#include <QClipboard>
+#include <QtTest>
+#include <map>
+
+#include "platform/KeyCodes.h"
+#include "platform/qt/ControlOf.h"
+#include "platform/qt/Window.h"
+#include "tests/support/Driver.h"
+#include "tests/support/ListClicks.h"
+
+namespace voskel::test {
+namespace {
+
+QAbstractItemView& ViewOf(Control& list) { return dynamic_cast<QAbstractItemView&>(list); }
+
+// The Qt key of a virtual-key code; letters and digits are the same codes.
+Qt::Key QtKeyOf(std::int16_t keyCode, std::int16_t shiftState) {
+  static const std::map<std::int16_t, Qt::Key> kKeys{
+      {key::kBack, Qt::Key_Backspace},  {key::kTab, Qt::Key_Tab},
+      {key::kReturn, Qt::Key_Return},   {key::kShift, Qt::Key_Shift},
+      {key::kControl, Qt::Key_Control}, {key::kMenu, Qt::Key_Alt},
+      {key::kEscape, Qt::Key_Escape},   {key::kSpace, Qt::Key_Space},
+      {key::kPageUp, Qt::Key_PageUp},   {key::kPageDown, Qt::Key_PageDown},
+      {key::kEnd, Qt::Key_End},         {key::kHome, Qt::Key_Home},
+      {key::kLeft, Qt::Key_Left},       {key::kUp, Qt::Key_Up},
+      {key::kRight, Qt::Key_Right},     {key::kDown, Qt::Key_Down},
+      {key::kInsert, Qt::Key_Insert},   {key::kDelete, Qt::Key_Delete},
+      {key::kApps, Qt::Key_Menu},       {key::kF1, Qt::Key_F1}};
+  // Qt, like X11, names Shift+Tab a key of its own.
+  if (keyCode == key::kTab && (shiftState & shift::kShift) != 0) return Qt::Key_Backtab;
+  const auto known = kKeys.find(keyCode);
+  return known != kKeys.end() ? known->second : static_cast<Qt::Key>(keyCode);
+}
+
+Qt::KeyboardModifiers ModifiersOf(std::int16_t shiftState) {
+  Qt::KeyboardModifiers modifiers;
+  if ((shiftState & shift::kShift) != 0) modifiers |= Qt::ShiftModifier;
+  if ((shiftState & shift::kCtrl) != 0) modifiers |= Qt::ControlModifier;
+  if ((shiftState & shift::kAlt) != 0) modifiers |= Qt::AltModifier;
+  return modifiers;
+}
+
+class QtDriver final : public Driver {
+ public:
+  std::unique_ptr<Window> NewWindow() override {
+    auto window = std::make_unique<qt::Window>();
+    window_ = window.get();
+    return window;
+  }
+  bool WaitUntilActive() override { return window_ != nullptr && QTest::qWaitForWindowActive(window_); }
+
+  void Click(Control& control) override { QTest::mouseClick(&qt::WidgetOf(control), Qt::LeftButton); }
+  void ClickRow(Control& list, int row) override { test::ClickRow(&ViewOf(list), row); }
+  void DoubleClickRow(Control& list, int row) override { test::DoubleClickRow(&ViewOf(list), row); }
+  bool ClickBelowTheRows(Control& list) override {
+    QAbstractItemView& view = ViewOf(list);
+    const int rows = RowCount(view);
+    const int lastBottom = rows > 0 ? RowRect(view, rows - 1).bottom() : -1;
+    const QPoint below(view.viewport()->width() / 2, view.viewport()->height() - 3);
+    if (below.y() <= lastBottom) return false;
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, below);
+    return true;
+  }
+
+  void Type(Control& control, const std::string& text) override {
+    QWidget* widget = &qt::WidgetOf(control);
+    for (const QChar ch : QString::fromStdString(text)) {
+      if (ch.unicode() < 0x80) {
+        QTest::keyClick(widget, static_cast<char>(ch.unicode()));
+      } else {  // a key the test library cannot name: send the character alone
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+      }
+    }
+  }
+  void PressKey(Control& control, std::int16_t keyCode, std::int16_t shiftState) override {
+    QTest::keyClick(&qt::WidgetOf(control), QtKeyOf(keyCode, shiftState), ModifiersOf(shiftState));
+  }
+  void PressKeyInFocus(std::int16_t keyCode, std::int16_t shiftState) override {
+    QTest::keyClick(QApplication::focusWidget(), QtKeyOf(keyCode, shiftState), ModifiersOf(shiftState));
+  }
+  void Paste(Control& box, const std::string& text) override {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    PressKey(box, 'V', shift::kCtrl);
+  }
+
+  std::string FocusName() const override {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName().toStdString() : "(none)";
+  }
+
+ private:
+  qt::Window* window_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> NewDriver() { return std::make_unique<QtDriver>(); }
+
+}  // namespace voskel::test
