@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "platform/DecodeToUtf8.h"
+#include "platform/FolderListing.h"
 #include "platform/Folders.h"
 #include "platform/ReadWholeFile.h"
-#include "platform/windows/Subfolders.h"
+#include "platform/windows/CaseFolded.h"
 #include "platform/windows/WideText.h"
 #include "tests/support/TempFolder.h"
 
@@ -46,7 +47,7 @@ TEST(WindowsFoldersTest, FallBackToTheFirstFolderThatOpens) {
   EXPECT_FALSE(WorkingFolder().empty());
 }
 
-TEST(WindowsSubfoldersTest, SortedAsOnLinuxWithoutFilesOrHiddenFolders) {
+TEST(WindowsFolderListingTest, SortedAsOnLinuxWithoutFilesOrHiddenFolders) {
   TempFolder folder;
   for (const char* name : {"b", "A", "Zeta", ".hidden",
                            "\xC3\x84"
@@ -59,15 +60,23 @@ TEST(WindowsSubfoldersTest, SortedAsOnLinuxWithoutFilesOrHiddenFolders) {
   }
   WriteBytes(folder / "file", "x");
   SetFileAttributesW(Widen(folder / "marked").c_str(), FILE_ATTRIBUTE_HIDDEN);
-  const auto names = Subfolders(folder.Str());
-  ASSERT_TRUE(names.has_value());
+  const auto listing = FolderListing::Read(folder.Str(), nullptr, CaseFolded);
+  ASSERT_NE(listing, nullptr);
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < listing->Count(); ++i) names.emplace_back(listing->Name(i));
   // "ä" (U+E4) after every ASCII letter; "Ärger" and "äb" by their lower case.
-  EXPECT_EQ(*names, (std::vector<std::string>{"A", "b", "Zeta",
-                                              "\xC3\xA4"
-                                              "b",
-                                              "\xC3\x84"
-                                              "rger"}));
-  EXPECT_FALSE(Subfolders(folder / "missing").has_value());
+  EXPECT_EQ(names, (std::vector<std::string>{"A", "b", "Zeta",
+                                             "\xC3\xA4"
+                                             "b",
+                                             "\xC3\x84"
+                                             "rger"}));
+  // Unchanged since, the folder is not read again; a new subfolder is seen.
+  EXPECT_EQ(FolderListing::Read(folder.Str(), listing, CaseFolded), listing);
+  ASSERT_TRUE(CreateDirectoryW(Widen(folder / "c").c_str(), nullptr));
+  const auto again = FolderListing::Read(folder.Str(), listing, CaseFolded);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->Count(), listing->Count() + 1);
+  EXPECT_EQ(FolderListing::Read(folder / "missing", nullptr, CaseFolded), nullptr);
 }
 
 TEST(WindowsReadWholeFileTest, ReadsAFileAndRefusesTheRest) {
