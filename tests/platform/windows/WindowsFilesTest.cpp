@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,7 @@ TEST(WindowsFolderListingTest, SortedAsOnLinuxWithoutFilesOrHiddenFolders) {
   }
   WriteBytes(folder / "file", "x");
   SetFileAttributesW(Widen(folder / "marked").c_str(), FILE_ATTRIBUTE_HIDDEN);
-  const auto listing = FolderListing::Read(folder.Str(), nullptr, CaseFolded);
+  const auto listing = FolderListing::Read(folder.Str(), {}, CaseFolded);
   ASSERT_NE(listing, nullptr);
   std::vector<std::string> names;
   for (std::size_t i = 0; i < listing->Count(); ++i) names.emplace_back(listing->Name(i));
@@ -71,12 +72,12 @@ TEST(WindowsFolderListingTest, SortedAsOnLinuxWithoutFilesOrHiddenFolders) {
                                              "\xC3\x84"
                                              "rger"}));
   // Unchanged since, the folder is not read again; a new subfolder is seen.
-  EXPECT_EQ(FolderListing::Read(folder.Str(), listing, CaseFolded), listing);
+  EXPECT_EQ(FolderListing::Read(folder.Str(), std::span(&listing, 1), CaseFolded), listing);
   ASSERT_TRUE(CreateDirectoryW(Widen(folder / "c").c_str(), nullptr));
-  const auto again = FolderListing::Read(folder.Str(), listing, CaseFolded);
+  const auto again = FolderListing::Read(folder.Str(), std::span(&listing, 1), CaseFolded);
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->Count(), listing->Count() + 1);
-  EXPECT_EQ(FolderListing::Read(folder / "missing", nullptr, CaseFolded), nullptr);
+  EXPECT_EQ(FolderListing::Read(folder / "missing", {}, CaseFolded), nullptr);
 }
 
 TEST(WindowsReadWholeFileTest, ReadsAFileAndRefusesTheRest) {

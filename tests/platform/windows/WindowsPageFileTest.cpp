@@ -140,7 +140,8 @@ TEST_P(WindowsPageFileFaultTest, FailsAsTheLinuxBuildAndLeavesTheOldPage) {
   } catch (const Failure& f) {
     message = f.Message();
   }
-  EXPECT_EQ(message, SystemFailure(GetParam().cause).Message());
+  const std::string path = folder / "desk.html";
+  EXPECT_EQ(message, SystemFailure(GetParam().cause, path.substr(0, path.find_last_of("\\/"))).Message());
   EXPECT_EQ(NamesIn(folder.Path()), before);
   if (GetParam().pageExists) {
     EXPECT_EQ(ReadBytes(folder / "desk.html"), "old");
