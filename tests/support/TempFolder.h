@@ -14,16 +14,16 @@ namespace voskel::test {
 // A fresh folder for one test, removed with everything in it afterwards.
 class TempFolder {
  public:
-  // A new folder of a random name: creating it fails when the name is taken.
-  TempFolder() {
+  // A new folder of a random name under the given one: creating it fails
+  // when the name is taken.
+  explicit TempFolder(const std::filesystem::path& under = std::filesystem::temp_directory_path()) {
     static std::mt19937_64 random{std::random_device{}()};
-    const std::filesystem::path base = std::filesystem::temp_directory_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-      path_ = base / ("voskel-page-" + std::to_string(random()));
+      path_ = under / ("voskel-page-" + std::to_string(random()));
       std::error_code error;
       if (std::filesystem::create_directory(path_, error)) return;
     }
-    ADD_FAILURE() << "no temporary folder could be made in " << base;
+    ADD_FAILURE() << "no temporary folder could be made in " << under;
   }
   ~TempFolder() {
     std::error_code ignored;

@@ -76,7 +76,9 @@ TEST_P(PageFileFailureTest, FailsWithItsNumberAndLeavesNoTemporaryFile) {
   EXPECT_EQ(failure->Number(), c.number) << failure->Message();
   EXPECT_FALSE(failure->Description().empty());
   EXPECT_EQ(NamesIn(folder.Path()), c.namesAfter);
-  if (c.namesTheFolder) EXPECT_EQ(failure->Description(), "パスが見つかりません: " + outputFolder);
+  if (c.namesTheFolder) {
+    EXPECT_EQ(failure->Description(), "パスが見つかりません: " + outputFolder);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

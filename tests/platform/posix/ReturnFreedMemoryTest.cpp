@@ -9,7 +9,7 @@
 
 namespace {
 
-long ResidentKiB() {
+[[maybe_unused]] long ResidentKiB() {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {

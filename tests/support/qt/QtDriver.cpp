@@ -1,6 +1,9 @@
 // The driver on Qt: real events through Qt Test on the offscreen platform.
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QtTest>
 #include <map>
 
@@ -50,6 +53,8 @@ class QtDriver final : public Driver {
     return window;
   }
   bool WaitUntilActive() override { return window_ != nullptr && QTest::qWaitForWindowActive(window_); }
+  std::string Caption() const override { return window_->windowTitle().toStdString(); }
+  void CloseWindow() override { window_->close(); }
 
   void Click(Control& control) override { QTest::mouseClick(&qt::WidgetOf(control), Qt::LeftButton); }
   void ClickRow(Control& list, int row) override { test::ClickRow(&ViewOf(list), row); }
@@ -63,26 +68,47 @@ class QtDriver final : public Driver {
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, below);
     return true;
   }
+  int CurrentRow(Control& list) override { return test::CurrentRow(ViewOf(list)); }
 
-  void Type(Control& control, const std::string& text) override {
-    QWidget* widget = &qt::WidgetOf(control);
-    for (const QChar ch : QString::fromStdString(text)) {
-      if (ch.unicode() < 0x80) {
-        QTest::keyClick(widget, static_cast<char>(ch.unicode()));
-      } else {  // a key the test library cannot name: send the character alone
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-      }
-    }
-  }
+  void Type(Control& control, const std::string& text) override { TypeInto(&qt::WidgetOf(control), text); }
+  void TypeInFocus(const std::string& text) override { TypeInto(QApplication::focusWidget(), text); }
   void PressKey(Control& control, std::int16_t keyCode, std::int16_t shiftState) override {
     QTest::keyClick(&qt::WidgetOf(control), QtKeyOf(keyCode, shiftState), ModifiersOf(shiftState));
   }
   void PressKeyInFocus(std::int16_t keyCode, std::int16_t shiftState) override {
     QTest::keyClick(QApplication::focusWidget(), QtKeyOf(keyCode, shiftState), ModifiersOf(shiftState));
   }
+  void HoldKey(Control& control, std::int16_t keyCode, int repeats) override {
+    for (int i = 0; i <= repeats; ++i) {
+      QKeyEvent press(QEvent::KeyPress, QtKeyOf(keyCode, 0), Qt::NoModifier, QString(), i > 0);
+      QApplication::sendEvent(&qt::WidgetOf(control), &press);
+    }
+  }
   void Paste(Control& box, const std::string& text) override {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     PressKey(box, 'V', shift::kCtrl);
+  }
+
+  bool DropFiles(Control* onto, const std::vector<std::string>& paths) override {
+    QWidget* target = onto != nullptr ? &qt::WidgetOf(*onto) : window_;
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& path : paths) urls << QUrl::fromLocalFile(QString::fromStdString(path));
+    data.setUrls(urls);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+  }
+  bool DragTextOver(const std::string& text) override {
+    QMimeData data;
+    data.setText(QString::fromStdString(text));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_, &enter);
+    return enter.isAccepted();
   }
 
   std::string FocusName() const override {
@@ -91,6 +117,16 @@ class QtDriver final : public Driver {
   }
 
  private:
+  static void TypeInto(QWidget* widget, const std::string& text) {
+    for (const QChar ch : QString::fromStdString(text)) {
+      if (ch.unicode() < 0x80) {
+        QTest::keyClick(widget, static_cast<char>(ch.unicode()));
+      } else {  // a key the test library cannot name: send the character alone
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+      }
+    }
+  }
+
   qt::Window* window_ = nullptr;
 };
 
