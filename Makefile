@@ -7,7 +7,7 @@ BUILD := build/$(PRESET)
 GENERATOR ?=
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench package clean
+.PHONY: deps configure build run test bench package windows test-windows clean
 
 deps:
 	@scripts/install-deps.sh
@@ -39,6 +39,16 @@ package: deps
 	cmake --build --preset package
 	rm -f build/package/voskel_*.deb
 	cpack --preset package
+
+# The Windows program, cross-compiled: build/windows/voskel.exe.
+windows:
+	@scripts/install-deps.sh $$(scripts/windows-packages.sh)
+	cmake --preset windows $(CMAKE_FLAGS)
+	cmake --build --preset windows
+
+# The Windows build's tests, under Wine on a private X server.
+test-windows:
+	scripts/test-windows.sh
 
 clean:
 	rm -rf $(BUILD)

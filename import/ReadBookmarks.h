@@ -16,6 +16,7 @@ struct BookmarkLinks {
     TooDeep,         // nested deeper than any export
     UnknownCharset,  // the charset it declares is not known here
     InvalidBytes,    // bytes that are not text in its charset
+    NoParser,        // bookmarks, but this build has no HTML parser to read them
   };
   Result result = Result::NotBookmarks;
   std::vector<LinkEntry> links;

@@ -90,6 +90,9 @@ LinksFile ReadLinksFile(const std::string& path) {
       return Refused(path, "文字コード「" + bookmarks.charset + "」には対応していません。");
     case BookmarkLinks::Result::InvalidBytes:
       return Refused(path, "文字コード「" + bookmarks.charset + "」の文字として正しくないバイトがあります。");
+    case BookmarkLinks::Result::NoParser:
+      return Refused(path,
+                     "ブラウザーのブックマークですが、この版の voskel はブックマークを読み込めません。");
     case BookmarkLinks::Result::NotBookmarks:
       break;
   }

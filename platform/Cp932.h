@@ -24,6 +24,7 @@ class Cp932Encoder {
   Cp932Encoder(const Cp932Encoder&) = delete;
   Cp932Encoder& operator=(const Cp932Encoder&) = delete;
 
+  std::string Encode(std::string_view utf8);
   // Appends the encoding of utf8 to out.
   void EncodeAppend(std::string_view utf8, std::string& out);
 
@@ -31,8 +32,9 @@ class Cp932Encoder {
   // utf8 through the converter, with references for what it cannot hold.
   void Convert(std::string_view utf8, std::string& out);
 
-  // The system's converter, opened by the constructor (an iconv_t on Linux).
-  void* converter_;
+  // The system's converter, opened by the constructor (an iconv_t on Linux;
+  // none on Windows).
+  void* converter_ = nullptr;
 };
 
 }  // namespace voskel

@@ -50,6 +50,12 @@ Cp932Encoder::Cp932Encoder() : converter_(iconv_open("CP932", "UTF-8")) {
 
 Cp932Encoder::~Cp932Encoder() { iconv_close(Converter(converter_)); }
 
+std::string Cp932Encoder::Encode(std::string_view utf8) {
+  std::string out;
+  EncodeAppend(utf8, out);
+  return out;
+}
+
 void Cp932Encoder::EncodeAppend(std::string_view utf8, std::string& out) {
   // Most lines of a page are plain ASCII, which code page 932 keeps as it is.
   if (IsAscii(utf8)) {

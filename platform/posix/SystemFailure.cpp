@@ -17,7 +17,9 @@ Failure SystemFailure(int errorNumber, const std::string& folder) {
     case EILSEQ:
       return Failure(FailureNumber::BadFileName, "ファイル名が正しくありません。");
     case ENOSPC:
+#ifdef EDQUOT  // not every C library has it
     case EDQUOT:
+#endif
       return Failure(FailureNumber::DiskFull, "ディスクに空きがありません。");
     case EACCES:
     case EPERM:

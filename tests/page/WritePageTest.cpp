@@ -4,6 +4,7 @@
 #include <string>
 
 #include "page/WritePage.h"
+#include "platform/OutputPath.h"
 #include "tests/page/PageFixtures.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RecordingOutput.h"
@@ -195,7 +196,9 @@ TEST_P(WritePagePathTest, JoinsFolderNameAndExtensionUnchanged) {
   RecordingOutput out;
 
   ASSERT_TRUE(WritePage(links, GetParam().folder, GetParam().name, messages, out));
-  EXPECT_EQ(out.path, GetParam().path);
+  std::string expected = GetParam().path;  // written with '/', the POSIX separator
+  expected[GetParam().folder.size()] = kPathSeparator;
+  EXPECT_EQ(out.path, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, WritePagePathTest,

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
 
@@ -14,10 +14,16 @@ namespace voskel::test {
 // A fresh folder for one test, removed with everything in it afterwards.
 class TempFolder {
  public:
+  // A new folder of a random name under the given one: creating it fails
+  // when the name is taken.
   explicit TempFolder(const std::filesystem::path& under = std::filesystem::temp_directory_path()) {
-    std::string pattern = (under / "voskel-page-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    path_ = pattern;
+    static std::mt19937_64 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      path_ = under / ("voskel-page-" + std::to_string(random()));
+      std::error_code error;
+      if (std::filesystem::create_directory(path_, error)) return;
+    }
+    ADD_FAILURE() << "no temporary folder could be made in " << under;
   }
   ~TempFolder() {
     std::error_code ignored;

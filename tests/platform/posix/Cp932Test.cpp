@@ -6,6 +6,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/Utf8.h"
+#include "tests/support/Cp932Bytes.h"
 
 namespace voskel::test {
 namespace {
@@ -132,6 +133,12 @@ TEST(Cp932EncoderTest, EveryScalarValueReadsBackAsItselfOrItsBestFit) {
     }
   }
   iconv_close(decoder);
+}
+
+// The table the Windows encoder is held to is this encoder's output.
+TEST(Cp932EncoderTest, EveryScalarValueGivesTheBytesOfTheSharedTable) {
+  Cp932Encoder encoder;
+  ExpectEveryScalarValueAsInTable([&](const std::string& utf8) { return encoder.Encode(utf8); });
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+#include "platform/win32/ListBox.h"
+
+#include "platform/Failure.h"
+#include "platform/windows/WideText.h"
+
+namespace voskel::win32 {
+
+ListBox::ListBox(HWND parent, int id, RECT place, HFONT font)
+    : hwnd_(CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NODATA |
+                                LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT,
+                            place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
+                            nullptr)) {
+  if (hwnd_ == nullptr) throw Failure(FailureNumber::Internal, "リストボックスを作れません。");
+  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+ListBox::~ListBox() {
+  if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
+}
+
+void ListBox::Draw(const DRAWITEMSTRUCT& item) {
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  HDC dc = item.hDC;
+  FillRect(dc, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  if (item.itemID != static_cast<UINT>(-1) && item.itemID < rows_.size()) {
+    const std::wstring& text = rows_[item.itemID];
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    RECT box = item.rcItem;
+    box.left += 2;
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+  }
+  if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &item.rcItem);
+}
+
+void ListBox::Command(WORD notification) {
+  if (notification == LBN_SELCHANGE) RaiseClick();
+  if (notification == LBN_SETFOCUS && onGotFocus_) onGotFocus_();
+}
+
+bool ListBox::Enabled() const { return IsWindowEnabled(hwnd_); }
+void ListBox::SetEnabled(bool enabled) { EnableWindow(hwnd_, enabled); }
+bool ListBox::Visible() const { return (GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0; }
+void ListBox::SetVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
+void ListBox::SetFocus() { ::SetFocus(hwnd_); }
+bool ListBox::HasFocus() const { return GetFocus() == hwnd_; }
+// Screen readers name a list box after its window text.
+void ListBox::SetAccessibleName(const std::string& name) {
+  accessibleName_ = Widen(name);
+  SetWindowTextW(hwnd_, accessibleName_.c_str());
+}
+
+void ListBox::AddItem(const std::string& text) { AddItem(text, ListCount()); }
+
+void ListBox::AddItem(const std::string& text, std::int16_t index) {
+  if (index < 0 || index > ListCount() || rows_.size() >= 32767) throw InvalidPosition();
+  int selected = ListIndex();
+  rows_.insert(rows_.begin() + index, Widen(text));
+  if (selected >= index) ++selected;
+  Sync(selected);
+}
+
+void ListBox::RemoveItem(std::int16_t index) {
+  if (index < 0 || index >= ListCount()) throw InvalidPosition();
+  int selected = ListIndex();
+  rows_.erase(rows_.begin() + index);
+  if (selected == index) {
+    selected = -1;
+  } else if (selected > index) {
+    --selected;
+  }
+  Sync(selected);
+}
+
+std::string ListBox::List(std::int16_t index) const {
+  if (index < 0 || index >= ListCount()) return "";
+  return Narrow(rows_[static_cast<std::size_t>(index)]);
+}
+
+std::string ListBox::SetList(std::int16_t index, std::string text) {
+  if (index < 0 || index >= ListCount()) throw InvalidPosition();
+  std::string old = Narrow(rows_[static_cast<std::size_t>(index)]);
+  rows_[static_cast<std::size_t>(index)] = Widen(text);
+  RECT row;
+  if (SendMessageW(hwnd_, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&row)) !=
+      LB_ERR) {
+    InvalidateRect(hwnd_, &row, FALSE);
+  }
+  return old;
+}
+
+std::int16_t ListBox::ListCount() const { return static_cast<std::int16_t>(rows_.size()); }
+
+std::int16_t ListBox::ListIndex() const {
+  const LRESULT selected = SendMessageW(hwnd_, LB_GETCURSEL, 0, 0);
+  return selected == LB_ERR ? -1 : static_cast<std::int16_t>(selected);
+}
+
+void ListBox::SetListIndex(std::int16_t index) {
+  if (index < -1 || index >= ListCount()) throw InvalidPropertyValue();
+  SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  RaiseClick();
+}
+
+void ListBox::OnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+void ListBox::OnGotFocus(std::function<void()> handler) { onGotFocus_ = std::move(handler); }
+void ListBox::OnKeyDown(KeyDownHandler handler) { onKeyDown_ = std::move(handler); }
+void ListBox::SetMenu(std::vector<MenuCommand> commands) { menu_ = std::move(commands); }
+void ListBox::OnDragRow(std::function<void(std::int16_t, std::int16_t)> handler) {
+  onDragRow_ = std::move(handler);
+}
+
+void ListBox::DescribeRowsBy(const voskel::ListBox& other) { describedBy_ = &other; }
+
+// Only the count changes: Windows redraws what is shown, and the scroll
+// position stays where it was as far as the new count allows.
+void ListBox::Sync(int selected) {
+  const LRESULT top = SendMessageW(hwnd_, LB_GETTOPINDEX, 0, 0);
+  SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(hwnd_, LB_SETCOUNT, rows_.size(), 0);
+  SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+  SendMessageW(hwnd_, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
+  SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void ListBox::RaiseClick() {
+  if (onClick_) onClick_();
+}
+
+}  // namespace voskel::win32

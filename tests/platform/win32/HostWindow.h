@@ -1,0 +1,44 @@
+#pragma once
+
+#include <windows.h>
+
+#include "platform/win32/ListBox.h"
+
+namespace voskel::test {
+
+// A plain top-level window for controls under test; it passes the owner's
+// messages on to the list box as the form's window does.
+class HostWindow {
+ public:
+  HostWindow() {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = Procedure;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"VoskelTestHost";
+    RegisterClassW(&wc);  // fails harmlessly when already registered
+    hwnd_ = CreateWindowExW(0, L"VoskelTestHost", L"test", WS_OVERLAPPEDWINDOW, 0, 0, 400, 400, nullptr,
+                            nullptr, wc.hInstance, nullptr);
+  }
+  ~HostWindow() { DestroyWindow(hwnd_); }
+  HWND Handle() const { return hwnd_; }
+
+ private:
+  static win32::ListBox* ListOf(HWND control) {
+    return reinterpret_cast<win32::ListBox*>(GetWindowLongPtrW(control, GWLP_USERDATA));
+  }
+  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_DRAWITEM) {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(l);
+      if (win32::ListBox* list = ListOf(item->hwndItem)) list->Draw(*item);
+      return TRUE;
+    }
+    if (message == WM_COMMAND && l != 0) {
+      if (win32::ListBox* list = ListOf(reinterpret_cast<HWND>(l))) list->Command(HIWORD(w));
+      return 0;
+    }
+    return DefWindowProcW(hwnd, message, w, l);
+  }
+  HWND hwnd_;
+};
+
+}  // namespace voskel::test

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Failure.h"
+#include "platform/win32/ListBox.h"
+#include "tests/platform/win32/HostWindow.h"
+
+namespace voskel::test {
+namespace {
+
+class Win32ListBoxTest : public ::testing::Test {
+ protected:
+  Win32ListBoxTest() : list_(host_.Handle(), 1, RECT{10, 10, 200, 200}, nullptr) {
+    list_.OnClick([this] { ++clicks_; });
+  }
+  int FailureOf(const std::function<void()>& change) {
+    try {
+      change();
+    } catch (const Failure& f) {
+      return f.Number();
+    }
+    return 0;
+  }
+  HostWindow host_;
+  win32::ListBox list_;
+  int clicks_ = 0;
+};
+
+TEST_F(Win32ListBoxTest, RowsGoWhereTheyAreAddedAndTheSelectionFollowsItsRow) {
+  list_.AddItem("b");
+  list_.AddItem("d");
+  list_.SetListIndex(1);  // "d"
+  list_.AddItem("a", 0);
+  list_.AddItem("c", 2);
+  EXPECT_EQ(list_.ListCount(), 4);
+  EXPECT_EQ(list_.List(0) + list_.List(1) + list_.List(2) + list_.List(3), "abcd");
+  EXPECT_EQ(list_.ListIndex(), 3);
+  list_.RemoveItem(0);
+  EXPECT_EQ(list_.ListIndex(), 2);
+  EXPECT_EQ(list_.SetList(2, "D"), "d");
+  EXPECT_EQ(list_.ListIndex(), 2);
+  EXPECT_EQ(clicks_, 1);  // only SetListIndex raised Click
+}
+
+TEST_F(Win32ListBoxTest, RemovingTheSelectedRowLeavesNoSelectionQuietly) {
+  list_.AddItem("a");
+  list_.AddItem("b");
+  list_.SetListIndex(0);
+  list_.RemoveItem(0);
+  EXPECT_EQ(list_.ListIndex(), -1);
+  EXPECT_EQ(clicks_, 1);
+}
+
+TEST_F(Win32ListBoxTest, SelectionsFromCodeAndFromTheKeyboardRaiseClickOnce) {
+  list_.AddItem("a");
+  list_.AddItem("b");
+  list_.SetListIndex(0);
+  EXPECT_EQ(clicks_, 1);
+  list_.SetListIndex(-1);
+  EXPECT_EQ(clicks_, 2);
+  list_.SetFocus();
+  list_.SetListIndex(0);
+  SendMessageW(list_.Handle(), WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(list_.ListIndex(), 1);
+  EXPECT_EQ(clicks_, 4);
+}
+
+TEST_F(Win32ListBoxTest, PositionsOutsideTheListFailAndChangeNothing) {
+  list_.AddItem("a");
+  EXPECT_EQ(FailureOf([&] { list_.AddItem("x", 2); }), 5);
+  EXPECT_EQ(FailureOf([&] { list_.AddItem("x", -1); }), 5);
+  EXPECT_EQ(FailureOf([&] { list_.RemoveItem(1); }), 5);
+  EXPECT_EQ(FailureOf([&] { list_.SetList(1, "x"); }), 5);
+  EXPECT_EQ(FailureOf([&] { list_.SetListIndex(1); }), 380);
+  EXPECT_EQ(list_.List(1), "");
+  EXPECT_EQ(list_.ListCount(), 1);
+  EXPECT_EQ(clicks_, 0);
+}
+
+TEST_F(Win32ListBoxTest, HoldsTheLargestListAndKeepsItsEnds) {
+  for (int i = 0; i < 32767; ++i) list_.AddItem("row " + std::to_string(i));
+  EXPECT_EQ(FailureOf([&] { list_.AddItem("one too many"); }), 5);
+  list_.SetListIndex(32766);
+  EXPECT_EQ(list_.ListIndex(), 32766);
+  EXPECT_EQ(list_.List(32766), "row 32766");
+  EXPECT_EQ(SendMessageW(list_.Handle(), LB_GETCOUNT, 0, 0), 32767);
+}
+
+}  // namespace
+}  // namespace voskel::test
