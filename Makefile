@@ -7,7 +7,7 @@ BUILD := build/$(PRESET)
 GENERATOR ?=
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench package clean
+.PHONY: deps configure build run test bench package windows-package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -39,6 +39,16 @@ package: deps
 	cmake --build --preset package
 	rm -f build/package/voskel_*.deb
 	cpack --preset package
+
+# The Windows installer and portable archive of build/windows/voskel.exe
+# (make windows builds it; WINDOWS_EXE= packages another one instead):
+# build/windows/voskel-VERSION-x64.msi and voskel-VERSION-x64.zip.
+WINDOWS_EXE ?=
+windows-package: $(if $(WINDOWS_EXE),,windows)
+	@scripts/install-deps.sh wixl msitools
+	rm -f build/windows/voskel-*-x64.msi build/windows/voskel-*-x64.zip
+	cmake -D EXE=$(or $(WINDOWS_EXE),build/windows/voskel.exe) -D OUT=build/windows \
+	  -P packaging/windows/MakePackage.cmake
 
 clean:
 	rm -rf $(BUILD)
