@@ -7,7 +7,7 @@ BUILD := build/$(PRESET)
 GENERATOR ?=
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench package windows test-windows clean
+.PHONY: deps configure build run test bench package windows test-windows windows-package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -40,7 +40,8 @@ package: deps
 	rm -f build/package/voskel_*.deb
 	cpack --preset package
 
-# The Windows program, cross-compiled: build/windows/voskel.exe.
+# The Windows build, cross-compiled into build/windows: its libraries and
+# tests so far (voskel.exe comes with the Win32 window).
 windows:
 	@scripts/install-deps.sh $$(scripts/windows-packages.sh)
 	cmake --preset windows $(CMAKE_FLAGS)
@@ -49,6 +50,16 @@ windows:
 # The Windows build's tests, under Wine on a private X server.
 test-windows:
 	scripts/test-windows.sh
+
+# The Windows installer and portable archive of build/windows/voskel.exe
+# (make windows builds it; WINDOWS_EXE= packages another one instead):
+# build/windows/voskel-VERSION-x64.msi and voskel-VERSION-x64.zip.
+WINDOWS_EXE ?=
+windows-package: $(if $(WINDOWS_EXE),,windows)
+	@scripts/install-deps.sh wixl msitools
+	rm -f build/windows/voskel-*-x64.msi build/windows/voskel-*-x64.zip
+	cmake -D EXE=$(or $(WINDOWS_EXE),build/windows/voskel.exe) -D OUT=build/windows \
+	  -P packaging/windows/MakePackage.cmake
 
 clean:
 	rm -rf $(BUILD)
