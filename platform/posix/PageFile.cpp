@@ -6,13 +6,13 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <map>
 #include <optional>
 #include <random>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/Cp932.h"
+#include "platform/RunEncoding.h"
 #include "platform/UnconfirmedWrite.h"
 #include "platform/posix/KeepAttributes.h"
 #include "platform/posix/LinkFollowing.h"
@@ -114,27 +114,6 @@ std::string Beside(const std::string& path, const std::string& name) {
   std::string folder = FolderOf(path);
   if (folder.back() != '/') folder += '/';
   return folder + name;
-}
-
-// Every page of a run shares one converter, opened when the first page is;
-// a failure to open it comes again with the next page.
-Cp932Encoder& RunEncoder() {
-  static Cp932Encoder encoder;
-  return encoder;
-}
-
-// A fixed block as the first page of the run that wrote it converted it:
-// the blocks live as long as the run, and so do their conversions.
-const std::string& ConvertedBlock(const FixedLines& block, Cp932Encoder& encoder) {
-  static std::map<const FixedLines*, std::string> converted;
-  const auto known = converted.find(&block);
-  if (known != converted.end()) return known->second;
-  std::string bytes;
-  for (const std::string_view line : block.Lines()) {
-    encoder.EncodeAppend(line, bytes);
-    bytes += "\r\n";
-  }
-  return converted.emplace(&block, std::move(bytes)).first->second;
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <map>
 #include <random>
 #include <stdexcept>
 
+#include "platform/RunEncoding.h"
 #include "platform/posix/SystemFailure.h"
 #include "platform/windows/FileNameRules.h"
 #include "platform/windows/WideText.h"
@@ -41,24 +41,6 @@ std::wstring HiddenName() {
   std::wstring name = L".voskel-";
   for (int i = 0; i < 6; ++i) name += kLetters[pick(random)];
   return name;
-}
-
-// A fixed block as the first page of the run that wrote it converted it.
-const std::string& ConvertedBlock(const FixedLines& block, Cp932Encoder& encoder) {
-  static std::map<const FixedLines*, std::string> converted;
-  const auto known = converted.find(&block);
-  if (known != converted.end()) return known->second;
-  std::string bytes;
-  for (const std::string_view line : block.Lines()) {
-    encoder.EncodeAppend(line, bytes);
-    bytes += "\r\n";
-  }
-  return converted.emplace(&block, std::move(bytes)).first->second;
-}
-
-Cp932Encoder& RunEncoder() {
-  static Cp932Encoder encoder;
-  return encoder;
 }
 
 }  // namespace
