@@ -15,6 +15,7 @@ ListBox::ListBox(HWND parent, int id, RECT place, HFONT font)
   if (hwnd_ == nullptr) throw Failure(FailureNumber::Internal, "リストボックスを作れません。");
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  RegisterNativeControl(hwnd_, this);
 }
 
 ListBox::~ListBox() {

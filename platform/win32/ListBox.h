@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ListBox.h"
+#include "platform/win32/NativeControl.h"
 
 namespace voskel::win32 {
 
@@ -20,16 +21,16 @@ namespace voskel::win32 {
 // The window that holds it passes on WM_DRAWITEM (Draw) and WM_COMMAND
 // (Command); Click is raised for selections from code too, as Windows
 // raises no notification for them.
-class ListBox final : public voskel::ListBox {
+class ListBox final : public voskel::ListBox, public NativeControl {
  public:
   ListBox(HWND parent, int id, RECT place, HFONT font);
   ~ListBox() override;
   ListBox(const ListBox&) = delete;
   ListBox& operator=(const ListBox&) = delete;
 
-  HWND Handle() const { return hwnd_; }
-  void Draw(const DRAWITEMSTRUCT& item);
-  void Command(WORD notification);
+  HWND Handle() const override { return hwnd_; }
+  void Draw(const DRAWITEMSTRUCT& item) override;
+  void Command(WORD notification) override;
 
   bool Enabled() const override;
   void SetEnabled(bool enabled) override;
