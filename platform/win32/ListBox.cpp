@@ -1,6 +1,15 @@
 #include "platform/win32/ListBox.h"
 
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <cstdlib>
+#include <utility>
+
 #include "platform/Failure.h"
+#include "platform/win32/ContextMenu.h"
+#include "platform/win32/KeyDown.h"
+#include "platform/win32/RowAt.h"
 #include "platform/windows/WideText.h"
 
 namespace voskel::win32 {
@@ -14,12 +23,14 @@ ListBox::ListBox(HWND parent, int id, RECT place, HFONT font)
                             nullptr)) {
   if (hwnd_ == nullptr) throw Failure(FailureNumber::Internal, "リストボックスを作れません。");
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   RegisterNativeControl(hwnd_, this);
+  InstallFilter(hwnd_, *this);
 }
 
 ListBox::~ListBox() {
-  if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
+  if (!IsWindow(hwnd_)) return;
+  RemoveFilter(hwnd_, *this);
+  DestroyWindow(hwnd_);
 }
 
 void ListBox::Draw(const DRAWITEMSTRUCT& item) {
@@ -39,7 +50,7 @@ void ListBox::Draw(const DRAWITEMSTRUCT& item) {
 }
 
 void ListBox::Command(WORD notification) {
-  if (notification == LBN_SELCHANGE) RaiseClick();
+  if (notification == LBN_SELCHANGE && ListIndex() != lastClickIndex_) RaiseClick();
   if (notification == LBN_SETFOCUS && onGotFocus_) onGotFocus_();
 }
 
@@ -127,10 +138,85 @@ void ListBox::Sync(int selected) {
   SendMessageW(hwnd_, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
   SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(hwnd_, nullptr, FALSE);
+  lastClickIndex_ = selected;
 }
 
 void ListBox::RaiseClick() {
+  lastClickIndex_ = ListIndex();
   if (onClick_) onClick_();
+}
+
+bool ListBox::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) {
+  if (FilterKeyDown(control, message, w, l, onKeyDown_, result)) return true;
+  const POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      // A click below the last row changes nothing.
+      if (RowAt(control, at) >= 0) break;
+      ::SetFocus(control);
+      result = 0;
+      return true;
+    case WM_RBUTTONDOWN:
+      // The menu's commands act on the row the user points at.
+      if (const int row = RowAt(control, at); !menu_.empty() && row >= 0) {
+        ::SetFocus(control);
+        if (row != ListIndex()) {
+          SendMessageW(control, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+          RaiseClick();
+        }
+      }
+      return false;
+    case WM_CONTEXTMENU:
+      if (menu_.empty()) return false;
+      ShowContextMenu(control, ContextMenuPoint(control, l), menu_);
+      result = 0;
+      return true;
+    default:
+      break;
+  }
+  return FilterDrag(control, message, w, l, result);
+}
+
+bool ListBox::FilterDrag(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) {
+  if (!onDragRow_) return false;
+  const POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      // The list selects the row pressed (and takes the mouse) as ever.
+      result = DefSubclassProc(control, message, w, l);
+      dragFrom_ = RowAt(control, at);
+      pressedAt_ = at;
+      dragging_ = false;
+      return true;
+    case WM_MOUSEMOVE:
+      if (dragFrom_ < 0 || !(w & MK_LBUTTON)) return false;
+      dragging_ = dragging_ || std::abs(at.x - pressedAt_.x) > GetSystemMetrics(SM_CXDRAG) ||
+                  std::abs(at.y - pressedAt_.y) > GetSystemMetrics(SM_CYDRAG);
+      if (!dragging_) return false;
+      // While a row is dragged the selection stays on it.
+      SetCursor(LoadCursorW(nullptr, IDC_SIZENS));
+      result = 0;
+      return true;
+    case WM_LBUTTONUP: {
+      const int from = std::exchange(dragFrom_, -1);
+      const bool dropped = std::exchange(dragging_, false) && from >= 0;
+      result = DefSubclassProc(control, message, w, l);  // lets the mouse go
+      if (!dropped) return true;
+      // The row ends where it is dropped: on a row, at that row; below the
+      // last row, last.
+      const int row = RowAt(control, at);
+      const int to = row >= 0 ? row : ListCount() - 1;
+      if (to != from) onDragRow_(static_cast<std::int16_t>(from), static_cast<std::int16_t>(to));
+      return true;
+    }
+    case WM_CAPTURECHANGED:
+      dragFrom_ = -1;
+      dragging_ = false;
+      return false;
+    default:
+      return false;
+  }
 }
 
 }  // namespace voskel::win32
