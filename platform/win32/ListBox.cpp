@@ -146,6 +146,15 @@ void ListBox::RaiseClick() {
   if (onClick_) onClick_();
 }
 
+namespace {
+
+bool OpensMenu(UINT message, WPARAM key) {
+  if (message == WM_KEYUP) return key == VK_APPS;
+  return key == VK_F10 && (GetKeyState(VK_SHIFT) & 0x8000) && !(GetKeyState(VK_CONTROL) & 0x8000);
+}
+
+}  // namespace
+
 bool ListBox::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) {
   if (FilterKeyDown(control, message, w, l, onKeyDown_, result)) return true;
   const POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
@@ -170,6 +179,15 @@ bool ListBox::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& re
     case WM_CONTEXTMENU:
       if (menu_.empty()) return false;
       ShowContextMenu(control, ContextMenuPoint(control, l), menu_);
+      result = 0;
+      return true;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+      // The menu key and Shift+F10 open the menu here rather than through
+      // DefWindowProc, which not every system does for a list box's keys.
+      if (menu_.empty() || !OpensMenu(message, w)) return false;
+      ShowContextMenu(control, ContextMenuPoint(control, -1), menu_);
       result = 0;
       return true;
     default:

@@ -176,26 +176,54 @@ TEST(Win32ContextMenuTest, HoldsTheCommandsAsTheyStandWhenItOpens) {
   DestroyMenu(menu);
 }
 
-// The right button selects the row under the pointer and opens the menu;
-// the command chosen (here from the keyboard) runs.
-TEST_F(Win32ListBoxTest, TheContextMenuRunsTheCommandChosen) {
+struct MenuCase {
+  const char* name;
+  std::vector<std::pair<UINT, WPARAM>> keys;  // none: the right button on the last row
+  bool shiftHeld;
+};
+
+class Win32ListBoxMenuTest : public Win32ListBoxTest, public ::testing::WithParamInterface<MenuCase> {
+ protected:
+  ~Win32ListBoxMenuTest() override {
+    const BYTE none[256] = {};
+    SetKeyboardState(const_cast<BYTE*>(none));
+  }
+};
+
+// The right button (which first selects the row under the pointer), the
+// menu key and Shift+F10 open the menu; the command chosen (here from the
+// keyboard) runs.
+TEST_P(Win32ListBoxMenuTest, OpensAndRunsTheCommandChosen) {
+  const MenuCase& c = GetParam();
   AddRows(3);
   std::vector<std::string> ran;
   list_.SetMenu(
       {{"First", "", nullptr, [&] { ran.push_back("first on " + std::to_string(list_.ListIndex())); }},
        {"Second", "", nullptr, [&] { ran.push_back("second"); }}});
-  Send(WM_RBUTTONDOWN, MK_RBUTTON, MiddleOf(2));
-  EXPECT_EQ(list_.ListIndex(), 2);
-  EXPECT_EQ(clicks_, 1);
-
+  if (!c.keys.empty()) list_.SetListIndex(2);
   // Read by the menu's own loop once it is open.
   for (WPARAM key : {VK_DOWN, VK_RETURN}) {
     PostMessageW(list_.Handle(), WM_KEYDOWN, key, 1);
     PostMessageW(list_.Handle(), WM_KEYUP, key, 0xC0000001);
   }
-  Send(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list_.Handle()), -1);
+  BYTE state[256] = {};
+  if (c.shiftHeld) state[VK_SHIFT] = 0x80;
+  SetKeyboardState(state);
+  if (c.keys.empty()) {
+    Send(WM_RBUTTONDOWN, MK_RBUTTON, MiddleOf(2));
+    Send(WM_RBUTTONUP, 0, MiddleOf(2));
+  }
+  for (const auto& [message, key] : c.keys) Send(message, key, message == WM_KEYUP ? 0xC0000001 : 1);
   EXPECT_EQ(ran, std::vector<std::string>{"first on 2"});
+  EXPECT_EQ(clicks_, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Openings, Win32ListBoxMenuTest,
+    ::testing::Values(MenuCase{"RightButton", {}, false},
+                      MenuCase{"MenuKey", {{WM_KEYDOWN, VK_APPS}, {WM_KEYUP, VK_APPS}}, false},
+                      MenuCase{"ShiftF10", {{WM_SYSKEYDOWN, VK_F10}, {WM_SYSKEYUP, VK_F10}}, true}),
+    [](const ::testing::TestParamInfo<MenuCase>& info) { return info.param.name; });
 
 struct DragCase {
   const char* name;
