@@ -1,6 +1,5 @@
 #include "platform/win32/ListBox.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -233,7 +232,7 @@ bool ListBox::FilterDrag(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT
   switch (message) {
     case WM_LBUTTONDOWN:
       // The list selects the row pressed (and takes the mouse) as ever.
-      result = DefSubclassProc(control, message, w, l);
+      result = PassOn(control, message, w, l);
       dragFrom_ = RowAt(control, at);
       pressedAt_ = at;
       dragging_ = false;
@@ -259,7 +258,7 @@ bool ListBox::FilterDrag(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT
       const int from = std::exchange(dragFrom_, -1);
       const bool dropped = std::exchange(dragging_, false) && from >= 0;
       MarkDrop(-1);
-      result = DefSubclassProc(control, message, w, l);  // lets the mouse go
+      result = PassOn(control, message, w, l);  // lets the mouse go
       if (!dropped) return true;
       const int to = DropRow(control, at);
       if (to != from) onDragRow_(static_cast<std::int16_t>(from), static_cast<std::int16_t>(to));
