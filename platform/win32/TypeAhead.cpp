@@ -17,9 +17,7 @@ TypeAhead::Seek TypeAhead::Type(std::wstring_view c, DWORD time) {
   bool sameKey = typed_.size() > c.size();
   for (std::size_t at = 0; sameKey && at < typed_.size(); at += c.size())
     sameKey = std::wstring_view(typed_).substr(at, c.size()) == c;
-  // Stepping through the names that start with that one key.
-  if (sameKey) return {std::wstring(c), true};
-  return {typed_, after};
+  return {typed_, after || sameKey};
 }
 
 }  // namespace voskel::win32

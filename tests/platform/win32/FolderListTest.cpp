@@ -389,9 +389,9 @@ class Win32FolderListTypingTest : public Win32FolderListTest,
   Win32FolderListTypingTest() : Win32FolderListTest("C:\\") {}
 };
 
-// Letters typed together seek a name that starts with them; one letter
-// again and again steps through the names that start with it; the search
-// wraps round past the last entry to the root.
+// Letters typed together seek a name that starts with them, as a list view
+// of Qt 6 does (one letter typed again seeks it doubled); the search wraps
+// round past the last entry to the root.
 TEST_P(Win32FolderListTypingTest, HighlightsTheNextEntryStartingWithTheLetters) {
   const TypingCase& c = GetParam();
   if (!c.from.empty()) {
@@ -402,18 +402,18 @@ TEST_P(Win32FolderListTypingTest, HighlightsTheNextEntryStartingWithTheLetters) 
   EXPECT_EQ(HighlightedPath(), c.expected == "C:" ? std::string("C:\\") : tree_.At(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Typing, Win32FolderListTypingTest,
-                         ::testing::Values(TypingCase{"OneLetter", L"b", "", "beta"},
-                                           TypingCase{"LettersTogetherCaseIgnored", L"AL", "", "Alpha"},
-                                           TypingCase{"OneLetterAgain", L"bb", "", "Bravo"},
-                                           TypingCase{"OneLetterWrappingRound", L"bbb", "", "beta"},
-                                           TypingCase{"WrappingRound", L"a", "Gamma", "a"},
-                                           TypingCase{"FromTheEntryItselfOnward", L"ga", "Bravo", "Gamma"},
-                                           TypingCase{"TheRoot", L"c", "", "C:"},
-                                           TypingCase{"NotPlainAscii", L"\u65E5", "",
-                                                      "\xE6\x97\xA5\xE6\x9C\xAC"},
-                                           TypingCase{"NothingFound", L"zq", "Bravo", "Bravo"}),
-                         [](const ::testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Typing, Win32FolderListTypingTest,
+    ::testing::Values(TypingCase{"OneLetter", L"b", "", "beta"},
+                      TypingCase{"LettersTogetherCaseIgnored", L"AL", "", "Alpha"},
+                      TypingCase{"OneLetterAgainFindsNoDoubledLetter", L"bb", "", "beta"},
+
+                      TypingCase{"WrappingRound", L"a", "Gamma", "a"},
+                      TypingCase{"FromTheEntryItselfOnward", L"ga", "Bravo", "Gamma"},
+                      TypingCase{"TheRoot", L"c", "", "C:"},
+                      TypingCase{"NotPlainAscii", L"\u65E5", "", "\xE6\x97\xA5\xE6\x9C\xAC"},
+                      TypingCase{"NothingFound", L"zq", "Bravo", "Bravo"}),
+    [](const ::testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace voskel::test

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"KeysTogetherSeekFromTheHighlight", {{L'a', 0}, {L'l', 100}}, L"al", false},
         TypingCase{"AtTheIntervalStillTogether", {{L'a', 0}, {L'l', TypeAhead::kInterval}}, L"al", false},
         TypingCase{"AfterAPauseANewText", {{L'b', 0}, {L'a', kLate}, {L'g', 2 * kLate}}, L"g", true},
-        TypingCase{"OneKeyAgainStepsOn", {{L'b', 0}, {L'b', 10}, {L'b', 20}}, L"b", true},
+        TypingCase{"OneKeyAgainSeeksAfterTheHighlight", {{L'b', 0}, {L'b', 10}, {L'b', 20}}, L"bbb", true},
         TypingCase{"AnotherKeyAfterRepeatsAddsToTheText", {{L'b', 0}, {L'b', 10}, {L'a', 20}}, L"bba", false},
         TypingCase{"TheClockWrappingRound", {{L'a', 0xFFFFFF00}, {L'l', 0x10}}, L"al", false}),
     [](const ::testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
