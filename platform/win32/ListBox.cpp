@@ -187,6 +187,15 @@ bool OpensMenu(UINT message, WPARAM key) {
 
 bool ListBox::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) {
   if (FilterKeyDown(control, message, w, l, onKeyDown_, result)) return true;
+  // With nothing selected the arrows start at the first row, wherever
+  // Windows left its caret.
+  if (message == WM_KEYDOWN && (w == VK_DOWN || w == VK_UP || w == VK_NEXT || w == VK_PRIOR) &&
+      ListIndex() < 0 && ListCount() > 0) {
+    SendMessageW(control, LB_SETCURSEL, 0, 0);
+    RaiseClick();
+    result = 0;
+    return true;
+  }
   const POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
   switch (message) {
     case WM_LBUTTONDOWN:

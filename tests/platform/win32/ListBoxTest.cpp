@@ -147,6 +147,20 @@ TEST_F(Win32ListBoxTest, KeyDownSeesTheKeyFirstAndCanDiscardIt) {
   EXPECT_EQ(clicks_, 2);  // SetListIndex, then the Down let through
 }
 
+// With nothing selected the arrow keys start at the first row, wherever
+// Windows' caret was left.
+TEST_F(Win32ListBoxTest, ArrowsWithNothingSelectedSelectTheFirstRow) {
+  AddRows(3);
+  for (WPARAM key : {VK_DOWN, VK_UP, VK_NEXT, VK_PRIOR}) {
+    list_.SetListIndex(2);
+    list_.SetListIndex(-1);
+    clicks_ = 0;
+    Send(WM_KEYDOWN, key, 1);
+    EXPECT_EQ(list_.ListIndex(), 0) << key;
+    EXPECT_EQ(clicks_, 1) << key;
+  }
+}
+
 TEST(Win32ContextMenuTest, HoldsTheCommandsAsTheyStandWhenItOpens) {
   int asked = 0;
   const std::vector<MenuCommand> commands{
