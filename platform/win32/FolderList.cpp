@@ -170,20 +170,11 @@ void FolderList::OnDblClick(std::function<void()> handler) { onDblClick_ = std::
 bool FolderList::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) {
   if (FilterKeyDown(control, message, w, l, onKeyDown_, result)) return true;
   switch (message) {
-    case WM_CHAR: {
-      const auto c = static_cast<wchar_t>(w);
-      if (c < L' ' || c == 0x7F) return false;
+    case WM_CHAR:
+      if (!TypeAhead::IsText(w)) return false;
+      if (const auto seek = typeAhead_.TypeUnit(w, static_cast<DWORD>(GetMessageTime()))) SeekEntry(*seek);
       result = 0;
-      if (IS_HIGH_SURROGATE(c)) {
-        highSurrogate_ = c;
-      } else if (IS_LOW_SURROGATE(c)) {
-        const wchar_t pair[] = {std::exchange(highSurrogate_, 0), c};
-        if (pair[0] != 0) TypeAheadBy({pair, 2});
-      } else {
-        TypeAheadBy({&c, 1});
-      }
       return true;
-    }
     case WM_LBUTTONDOWN:
       // A click below the last entry keeps the highlight where it is.
       if (RowAt(control, {GET_X_LPARAM(l), GET_Y_LPARAM(l)}) >= 0) return false;
@@ -198,10 +189,9 @@ bool FolderList::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT&
   }
 }
 
-void FolderList::TypeAheadBy(std::wstring_view c) {
+void FolderList::SeekEntry(const TypeAhead::Seek& seek) {
   const int rows = RowCount();
   if (rows == 0) return;
-  const TypeAhead::Seek seek = typeAhead_.Type(c, static_cast<DWORD>(GetMessageTime()));
   const int highlighted = HighlightedRow();
   int start = std::max(highlighted, 0);
   if (seek.afterHighlighted && highlighted >= 0) start = start < rows - 1 ? start + 1 : 0;

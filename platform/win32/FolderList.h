@@ -57,7 +57,7 @@ class FolderList final : public voskel::FolderList, public NativeControl, privat
 
  private:
   bool Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) override;
-  void TypeAheadBy(std::wstring_view c);
+  void SeekEntry(const TypeAhead::Seek& seek);
   // The first row from start on, wrapping round to the first row, whose
   // name starts with text, case ignored; -1 for none.
   int FirstRowStartingWith(const std::string& text, int start) const;
@@ -79,7 +79,6 @@ class FolderList final : public voskel::FolderList, public NativeControl, privat
   KeyDownHandler onKeyDown_;
   std::function<void()> onDblClick_;
   TypeAhead typeAhead_;
-  wchar_t highSurrogate_ = 0;      // the first half of a character typed in two
   bool doubleClickOnRow_ = false;  // the last double click hit an entry
 };
 

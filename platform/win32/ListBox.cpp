@@ -138,6 +138,29 @@ void ListBox::OnDragRow(std::function<void(std::int16_t, std::int16_t)> handler)
 
 void ListBox::DescribeRowsBy(const voskel::ListBox& other) { describedBy_ = &other; }
 
+// The first row from the selected one (or the one after it) on, wrapping
+// round, whose text starts with the text sought, case ignored.
+void ListBox::SeekRow(const TypeAhead::Seek& seek) {
+  const int rows = ListCount();
+  const int selected = ListIndex();
+  int start = std::max(selected, 0);
+  if (seek.afterHighlighted && selected >= 0) start = (start + 1) % std::max(rows, 1);
+  const auto length = static_cast<int>(seek.text.size());
+  for (int i = 0; i < rows; ++i) {
+    const int row = (start + i) % rows;
+    const std::wstring& text = rows_[static_cast<std::size_t>(row)];
+    if (text.size() < seek.text.size() ||
+        CompareStringOrdinal(text.c_str(), length, seek.text.c_str(), length, TRUE) != CSTR_EQUAL) {
+      continue;
+    }
+    if (row != selected) {
+      SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+      RaiseClick();
+    }
+    return;
+  }
+}
+
 // The row ends where it is dropped: on a row, at that row; below the last
 // row (or off the list), last.
 int ListBox::DropRow(HWND control, POINT at) const {
@@ -198,6 +221,13 @@ bool ListBox::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& re
   }
   const POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
   switch (message) {
+    case WM_CHAR:
+      // Windows leaves type-ahead in a list of its owner's rows to the
+      // owner.
+      if (!TypeAhead::IsText(w)) break;
+      if (const auto seek = typeAhead_.TypeUnit(w, static_cast<DWORD>(GetMessageTime()))) SeekRow(*seek);
+      result = 0;
+      return true;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       // A click below the last row changes nothing.
