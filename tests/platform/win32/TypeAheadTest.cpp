@@ -40,5 +40,18 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"TheClockWrappingRound", {{L'a', 0xFFFFFF00}, {L'l', 0x10}}, L"al", false}),
     [](const ::testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
 
+// A character beyond the first 65,536 comes as two WM_CHAR units; a
+// second half alone is no character.
+TEST(TypeAheadUnitsTest, GatherASurrogatePair) {
+  TypeAhead typeAhead;
+  EXPECT_FALSE(TypeAhead::IsText(L'\r'));
+  EXPECT_FALSE(typeAhead.TypeUnit(0xDC00, 0));
+  EXPECT_FALSE(typeAhead.TypeUnit(0xD840, 0));
+  const auto seek = typeAhead.TypeUnit(0xDC0B, 0);
+  ASSERT_TRUE(seek);
+  EXPECT_EQ(seek->text, L"\U0002000B");
+  EXPECT_EQ(typeAhead.TypeUnit(L'x', 1)->text, L"\U0002000Bx");
+}
+
 }  // namespace
 }  // namespace voskel::win32
