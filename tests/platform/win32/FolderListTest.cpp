@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <windowsx.h>
 
 #include <cctype>
 #include <cstdint>
@@ -80,9 +81,12 @@ class Win32FolderListTest : public ::testing::Test {
                  reinterpret_cast<LPARAM>(&row));
     return MAKELPARAM((row.left + row.right) / 2, (row.top + row.bottom) / 2);
   }
+  // A double click whose hand moves a little before the button comes up.
   void DoubleClick(LPARAM at) {
-    for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+    const LPARAM moved = MAKELPARAM(GET_X_LPARAM(at), GET_Y_LPARAM(at) + 1);
+    for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_MOUSEMOVE})
       SendMessageW(list_.Handle(), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
+    SendMessageW(list_.Handle(), WM_LBUTTONUP, 0, moved);
   }
   LPARAM BelowTheLastEntry() const {
     RECT area{};
