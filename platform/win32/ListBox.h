@@ -10,6 +10,7 @@
 #include "platform/ListBox.h"
 #include "platform/win32/MessageFilter.h"
 #include "platform/win32/NativeControl.h"
+#include "platform/win32/RowDrag.h"
 #include "platform/win32/TypeAhead.h"
 
 namespace voskel::win32 {
@@ -63,13 +64,7 @@ class ListBox final : public voskel::ListBox, public NativeControl, private Mess
 
  private:
   bool Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) override;
-  // A row dragged: pressed, then (beyond the system's drag distance) moved
-  // with the button held, then dropped.
-  bool FilterDrag(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result);
   void SeekRow(const TypeAhead::Seek& seek);
-  int DropRow(HWND control, POINT at) const;
-  // Marks the row where the dragged one would go (-1 none).
-  void MarkDrop(int row);
   // Windows' count and selection, without a notification.
   void Sync(int selected);
   void RaiseClick();
@@ -81,14 +76,10 @@ class ListBox final : public voskel::ListBox, public NativeControl, private Mess
   std::function<void()> onGotFocus_;
   KeyDownHandler onKeyDown_;
   std::vector<MenuCommand> menu_;
-  std::function<void(std::int16_t, std::int16_t)> onDragRow_;
+  RowDrag rowDrag_;
   const voskel::ListBox* describedBy_ = nullptr;  // kept for the accessibility server to come
   TypeAhead typeAhead_;
   int lastClickIndex_ = -1;  // the selection Click was last raised for
-  int dragFrom_ = -1;        // the row pressed, while the button is down
-  POINT pressedAt_{};
-  bool dragging_ = false;
-  int dropRow_ = -1;
 };
 
 }  // namespace voskel::win32
