@@ -45,7 +45,10 @@ enter_text() {
   if LC_ALL=C grep -q '^[ -~]*$' <<<"$1"; then
     type_ascii "$1"
   else
-    printf '%s' "$1" | xclip -selection clipboard -i
+    # In the foreground, so that it is ended at the end and holds none of
+    # ctest's output open.
+    printf '%s' "$1" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
+    PIDS+=($!)
     sleep 0.3
     key ctrl+v
   fi
