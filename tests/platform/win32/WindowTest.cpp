@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/CommandButton.h"
+#include "platform/win32/Dpi.h"
+#include "platform/win32/NativeControl.h"
+#include "platform/win32/Toolkit.h"
+#include "platform/win32/Window.h"
+#include "tests/platform/win32/RunLoop.h"
+#include "ui/BuildControls.h"
+#include "ui/ControlTable.h"
+
+namespace voskel::test {
+namespace {
+
+// The program's window, built from its control table, as Form1 builds it.
+class Win32WindowTest : public ::testing::Test {
+ protected:
+  Win32WindowTest() : controls_(BuildControls(window_, kControlTable)) {
+    window_.SetClientSize(kClientWidth, kClientHeight);
+  }
+  HWND HandleOf(std::string_view name) const {
+    return dynamic_cast<win32::NativeControl&>(*controls_.Find(name)).Handle();
+  }
+  // The place of a control in the client area, in pixels.
+  RECT PlaceOf(std::string_view name) const {
+    RECT place;
+    GetWindowRect(HandleOf(name), &place);
+    MapWindowPoints(nullptr, window_.Handle(), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+  }
+  RECT Expected(int left, int top, int width, int height) const {
+    const UINT dpi = win32::DpiOf(window_.Handle());
+    return {win32::Pixels(left, dpi), win32::Pixels(top, dpi), win32::Pixels(left + width, dpi),
+            win32::Pixels(top + height, dpi)};
+  }
+  // The controls Tab (or Shift+Tab) visits from Text1, until it is back.
+  std::vector<std::string> TabRound(bool shift) {
+    controls_.Find("Text1")->SetFocus();
+    std::vector<std::string> visited;
+    for (int i = 0; i < 20; ++i) {
+      PressKey(toolkit_, VK_TAB, shift);
+      visited.push_back(window_.NameOf(GetFocus()));
+      if (visited.back() == "Text1") break;
+    }
+    return visited;
+  }
+  void EnableButtons() {
+    for (const char* name : {"Command1", "Command3", "Command4", "Command5", "Command6"}) {
+      controls_.Find(name)->SetEnabled(true);
+    }
+  }
+
+  win32::Toolkit toolkit_;
+  win32::Window window_;
+  Controls controls_;
+};
+
+TEST_F(Win32WindowTest, FixedWindowWithTheTablesClientAreaAtItsDpi) {
+  const LONG style = GetWindowLongW(window_.Handle(), GWL_STYLE);
+  EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU), WS_CAPTION | WS_SYSMENU);
+  EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+  RECT client;
+  GetClientRect(window_.Handle(), &client);
+  const RECT expected = Expected(0, 0, kClientWidth, kClientHeight);
+  EXPECT_EQ(client.right, expected.right);
+  EXPECT_EQ(client.bottom, expected.bottom);
+  if (win32::DpiOf(window_.Handle()) == 96) {
+    EXPECT_EQ(client.right, 312);
+    EXPECT_EQ(client.bottom, 410);
+  }
+}
+
+TEST_F(Win32WindowTest, ControlsOfTheFrameStandAtTheirPlaceInTheFrame) {
+  struct Case {
+    const char* name;
+    RECT expected;
+  };
+  for (const Case& c :
+       {Case{"Text1", Expected(1920, 600, 2415, 330)}, Case{"Frame1", Expected(240, 120, 4215, 2535)},
+        Case{"Text2", Expected(1920, 1320, 2415, 330)}, Case{"Command6", Expected(3240, 2160, 1095, 375)},
+        Case{"Label2", Expected(1920, 360, 855, 375)}}) {
+    const RECT place = PlaceOf(c.name);
+    EXPECT_EQ(place.left, c.expected.left) << c.name;
+    EXPECT_EQ(place.top, c.expected.top) << c.name;
+    EXPECT_EQ(place.right, c.expected.right) << c.name;
+    EXPECT_EQ(place.bottom, c.expected.bottom) << c.name;
+  }
+}
+
+TEST_F(Win32WindowTest, DrawingOrderIsTheTablesWithTheFramesControlsInFrontOfIt) {
+  std::vector<std::string> frontToBack;
+  for (HWND child = GetWindow(window_.Handle(), GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    frontToBack.push_back(window_.NameOf(child));
+  }
+  const std::vector<std::string> expected{
+      "Text3",    "List2",    "Text1", "Dir1",   "Command2", "Command1", "List1",  "Command6", "Command5",
+      "Command4", "Command3", "Text2", "Label3", "Label2",   "Frame1",   "Label4", "Label1"};
+  EXPECT_EQ(frontToBack, expected);
+}
+
+TEST_F(Win32WindowTest, TabAndShiftTabFollowTheTabOrderOverWhatCanTakeTheFocus) {
+  window_.ShowCentred();
+  EXPECT_EQ(TabRound(false),
+            (std::vector<std::string>{"Text2", "List1", "Dir1", "Text3", "Command2", "Text1"}));
+  EXPECT_EQ(TabRound(true),
+            (std::vector<std::string>{"Command2", "Text3", "Dir1", "List1", "Text2", "Text1"}));
+  EnableButtons();
+  EXPECT_EQ(TabRound(false),
+            (std::vector<std::string>{"Text2", "Command3", "Command4", "List1", "Dir1", "Text3", "Command1",
+                                      "Command2", "Command5", "Command6", "Text1"}));
+}
+
+TEST_F(Win32WindowTest, EnterPressesTheFocusedButtonAndNoOther) {
+  window_.ShowCentred();
+  EnableButtons();
+  std::vector<std::string> clicked;
+  for (const char* name : {"Command1", "Command2", "Command3"}) {
+    dynamic_cast<CommandButton&>(*controls_.Find(name)).OnClick([&clicked, name] {
+      clicked.push_back(name);
+    });
+  }
+  controls_.Find("Command3")->SetFocus();
+  PressKey(toolkit_, VK_RETURN);
+  controls_.Find("Text3")->SetFocus();
+  PressKey(toolkit_, VK_RETURN);
+  EXPECT_EQ(clicked, std::vector<std::string>{"Command3"});
+  // The focused button shows as the default one.
+  controls_.Find("Command1")->SetFocus();
+  EXPECT_EQ(GetWindowLongW(HandleOf("Command1"), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  EXPECT_EQ(GetWindowLongW(HandleOf("Command3"), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
+}
+
+TEST_F(Win32WindowTest, NamesOnlyItsOwnControls) {
+  EXPECT_EQ(window_.NameOf(HandleOf("Dir1")), "Dir1");
+  EXPECT_EQ(window_.NameOf(window_.Handle()), "");
+  EXPECT_EQ(win32::Window::Of(window_.Handle()), &window_);
+  EXPECT_EQ(win32::Window::Of(HandleOf("Text1")), nullptr);
+}
+
+}  // namespace
+}  // namespace voskel::test
