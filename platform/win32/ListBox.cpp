@@ -1,6 +1,10 @@
 #include "platform/win32/ListBox.h"
 
+#include <windowsx.h>
+
 #include "platform/Failure.h"
+#include "platform/win32/KeyDown.h"
+#include "platform/win32/RowAt.h"
 #include "platform/windows/WideText.h"
 
 namespace voskel::win32 {
@@ -16,10 +20,59 @@ ListBox::ListBox(HWND parent, int id, RECT place, HFONT font)
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   RegisterNativeControl(hwnd_, this);
+  InstallFilter(hwnd_, *this);
 }
 
 ListBox::~ListBox() {
-  if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
+  if (!IsWindow(hwnd_)) return;
+  RemoveFilter(hwnd_, *this);
+  DestroyWindow(hwnd_);
+}
+
+bool ListBox::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) {
+  if (FilterKeyDown(control, message, w, l, onKeyDown_, result)) return true;
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      // Windows would select the last row; below it nothing changes.
+      if (RowAt(control, {GET_X_LPARAM(l), GET_Y_LPARAM(l)}) >= 0) return false;
+      ::SetFocus(control);
+      result = 0;
+      return true;
+    case WM_CONTEXTMENU:
+      if (menu_.empty()) return false;
+      ShowMenu({GET_X_LPARAM(l), GET_Y_LPARAM(l)});
+      result = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ListBox::ShowMenu(POINT screen) {
+  if (screen.x == -1 && screen.y == -1) {
+    // From the keyboard: at the selected row, else at the list's corner.
+    RECT row{0, 0, 0, 0};
+    const LRESULT selected = SendMessageW(hwnd_, LB_GETCURSEL, 0, 0);
+    if (selected != LB_ERR) SendMessageW(hwnd_, LB_GETITEMRECT, selected, reinterpret_cast<LPARAM>(&row));
+    screen = {row.left, row.bottom};
+    ClientToScreen(hwnd_, &screen);
+  }
+  HMENU menu = CreatePopupMenu();
+  for (std::size_t i = 0; i < menu_.size(); ++i) {
+    const MenuCommand& command = menu_[i];
+    if (command.caption.empty()) {
+      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+      continue;
+    }
+    const std::wstring text =
+        Widen(command.keys.empty() ? command.caption : command.caption + "\t" + command.keys);
+    const bool enabled = !command.enabled || command.enabled();
+    AppendMenuW(menu, MF_STRING | (enabled ? 0 : MF_GRAYED), i + 1, text.c_str());
+  }
+  const auto chosen = static_cast<std::size_t>(
+      TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y, 0, hwnd_, nullptr));
+  DestroyMenu(menu);
+  if (chosen >= 1 && chosen <= menu_.size() && menu_[chosen - 1].run) menu_[chosen - 1].run();
 }
 
 void ListBox::Draw(const DRAWITEMSTRUCT& item) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ListBox.h"
+#include "platform/win32/MessageFilter.h"
 #include "platform/win32/NativeControl.h"
 
 namespace voskel::win32 {
@@ -20,8 +21,10 @@ namespace voskel::win32 {
 //
 // The window that holds it passes on WM_DRAWITEM (Draw) and WM_COMMAND
 // (Command); Click is raised for selections from code too, as Windows
-// raises no notification for them.
-class ListBox final : public voskel::ListBox, public NativeControl {
+// raises no notification for them. Keys go to KeyDown before the list acts
+// on them; the context menu (right button, the menu key, Shift+F10) shows
+// the commands set. A click below the last row changes nothing.
+class ListBox final : public voskel::ListBox, public NativeControl, private MessageFilter {
  public:
   ListBox(HWND parent, int id, RECT place, HFONT font);
   ~ListBox() override;
@@ -57,6 +60,9 @@ class ListBox final : public voskel::ListBox, public NativeControl {
   void DescribeRowsBy(const voskel::ListBox& other) override;
 
  private:
+  bool Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) override;
+  // The context menu at a point of the screen; (-1, -1) from the keyboard.
+  void ShowMenu(POINT screen);
   // Windows' count and selection, without a notification.
   void Sync(int selected);
   void RaiseClick();

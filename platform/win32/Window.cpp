@@ -134,7 +134,6 @@ Control& Window::Create(const ControlRow& row) {
     placed.left += frame->left;
     placed.top += frame->top;
   }
-  creating_ = row.kind;
   const int id = kFirstControlId + static_cast<int>(controls_.size());
   placed.control = NewControl(row, hwnd_, id, PixelsOf(placed), font_);
   placed.hwnd = HandleOf(*placed.control);
@@ -294,8 +293,8 @@ LRESULT Window::Receive(UINT message, WPARAM w, LPARAM l) {
       return TRUE;
     }
     case WM_MEASUREITEM: {
-      // Rows as high as the window's font, with a little air; a folder's
-      // row also fits its icon.
+      // Rows as high as the window's font, with a little air (the folder
+      // list sets its own).
       auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(l);
       HDC dc = GetDC(hwnd_);
       HGDIOBJ previous = SelectObject(dc, font_);
@@ -303,10 +302,7 @@ LRESULT Window::Receive(UINT message, WPARAM w, LPARAM l) {
       GetTextMetricsW(dc, &metrics);
       SelectObject(dc, previous);
       ReleaseDC(hwnd_, dc);
-      int height = metrics.tmHeight;
-      if (creating_ == ControlClass::DirListBox)
-        height = std::max(height, MulDiv(16, static_cast<int>(dpi_), 96));
-      item->itemHeight = static_cast<UINT>(height + MulDiv(2, static_cast<int>(dpi_), 96));
+      item->itemHeight = static_cast<UINT>(metrics.tmHeight + MulDiv(2, static_cast<int>(dpi_), 96));
       return TRUE;
     }
     case WM_ACTIVATE:

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Failure.h"
 #include "platform/win32/ListBox.h"
@@ -64,6 +66,34 @@ TEST_F(Win32ListBoxTest, SelectionsFromCodeAndFromTheKeyboardRaiseClickOnce) {
   SendMessageW(list_.Handle(), WM_KEYDOWN, VK_DOWN, 0);
   EXPECT_EQ(list_.ListIndex(), 1);
   EXPECT_EQ(clicks_, 4);
+}
+
+TEST_F(Win32ListBoxTest, KeyDownRunsBeforeTheListActsAndMayDiscardTheKey) {
+  list_.AddItem("a");
+  list_.AddItem("b");
+  list_.SetListIndex(0);
+  std::vector<std::int16_t> seen;
+  list_.OnKeyDown([&](std::int16_t& KeyCode, std::int16_t&) {
+    seen.push_back(KeyCode);
+    if (KeyCode == VK_DOWN) KeyCode = 0;
+  });
+  SendMessageW(list_.Handle(), WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(list_.ListIndex(), 0);
+  SendMessageW(list_.Handle(), WM_KEYDOWN, VK_DELETE, 0);
+  EXPECT_EQ(seen, (std::vector<std::int16_t>{VK_DOWN, VK_DELETE}));
+}
+
+TEST_F(Win32ListBoxTest, AClickBelowTheLastRowChangesNothing) {
+  list_.AddItem("a");
+  list_.AddItem("b");
+  list_.SetListIndex(0);
+  RECT row;
+  SendMessageW(list_.Handle(), LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+  const LPARAM below = MAKELPARAM(row.left + 5, row.bottom + 5);
+  SendMessageW(list_.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, below);
+  SendMessageW(list_.Handle(), WM_LBUTTONUP, 0, below);
+  EXPECT_EQ(list_.ListIndex(), 0);
+  EXPECT_EQ(clicks_, 1);
 }
 
 TEST_F(Win32ListBoxTest, PositionsOutsideTheListFailAndChangeNothing) {
