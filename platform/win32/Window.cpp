@@ -210,6 +210,9 @@ bool Window::Key(const MSG& message) {
   if (message.message != WM_KEYDOWN || (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd))) return false;
   const bool ctrlOrAlt = GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
   if (message.wParam == VK_TAB && !ctrlOrAlt) {
+    // Whoever moves by the keyboard sees where the focus is, as the dialog
+    // manager shows it once Tab is pressed.
+    SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     MoveFocus(GetKeyState(VK_SHIFT) >= 0);
     return true;
   }
