@@ -1,6 +1,10 @@
 #include "platform/win32/ListBox.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
+
+#include <cstdlib>
+#include <utility>
 
 #include "platform/Failure.h"
 #include "platform/win32/KeyDown.h"
@@ -31,6 +35,10 @@ ListBox::~ListBox() {
 
 bool ListBox::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) {
   if (FilterKeyDown(control, message, w, l, onKeyDown_, result)) return true;
+  if (Drag(message, w, {GET_X_LPARAM(l), GET_Y_LPARAM(l)})) {
+    result = 0;
+    return true;
+  }
   switch (message) {
     case WM_LBUTTONDOWN:
       // Windows would select the last row; below it nothing changes.
@@ -46,6 +54,70 @@ bool ListBox::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& re
     default:
       return false;
   }
+}
+
+bool ListBox::Drag(UINT message, WPARAM w, POINT at) {
+  if (!onDragRow_) return false;
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      dragFrom_ = RowAt(hwnd_, at);
+      dragStart_ = at;
+      dragging_ = false;
+      return false;  // the list selects the row as usual
+    case WM_MOUSEMOVE:
+      if (dragFrom_ < 0 || (w & MK_LBUTTON) == 0) return false;
+      if (!dragging_) {
+        dragging_ = std::abs(at.x - dragStart_.x) > GetSystemMetrics(SM_CXDRAG) ||
+                    std::abs(at.y - dragStart_.y) > GetSystemMetrics(SM_CYDRAG);
+      }
+      // While a row is dragged the selection stays on it: the list does not
+      // follow the mouse.
+      if (dragging_) {
+        const int row = RowAt(hwnd_, at);
+        MarkDropRow(row >= 0 ? row : ListCount() - 1);
+      }
+      return dragging_;
+    case WM_LBUTTONUP: {
+      if (!dragging_) {
+        dragFrom_ = -1;
+        return false;
+      }
+      MarkDropRow(-1);
+      const int from = std::exchange(dragFrom_, -1);
+      dragging_ = false;
+      // The list ends its own tracking of the button (and its capture).
+      DefSubclassProc(hwnd_, WM_LBUTTONUP, w, MAKELPARAM(dragStart_.x, dragStart_.y));
+      const int row = RowAt(hwnd_, at);
+      const int to = row >= 0 ? row : ListCount() - 1;
+      if (to != from && from < ListCount())
+        onDragRow_(static_cast<std::int16_t>(from), static_cast<std::int16_t>(to));
+      return true;
+    }
+    case WM_CAPTURECHANGED:
+      MarkDropRow(-1);
+      dragFrom_ = -1;
+      dragging_ = false;
+      return false;
+    default:
+      return false;
+  }
+}
+
+void ListBox::MarkDropRow(int row) {
+  if (row == dropRow_) return;
+  HDC dc = GetDC(hwnd_);
+  RECT box;
+  // A focus rectangle is drawn by inverting: drawn again, it is gone.
+  if (dropRow_ >= 0 &&
+      SendMessageW(hwnd_, LB_GETITEMRECT, dropRow_, reinterpret_cast<LPARAM>(&box)) != LB_ERR) {
+    DrawFocusRect(dc, &box);
+  }
+  dropRow_ = row;
+  if (dropRow_ >= 0 &&
+      SendMessageW(hwnd_, LB_GETITEMRECT, dropRow_, reinterpret_cast<LPARAM>(&box)) != LB_ERR) {
+    DrawFocusRect(dc, &box);
+  }
+  ReleaseDC(hwnd_, dc);
 }
 
 void ListBox::ShowMenu(POINT screen) {

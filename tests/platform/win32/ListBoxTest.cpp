@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Failure.h"
@@ -94,6 +95,32 @@ TEST_F(Win32ListBoxTest, AClickBelowTheLastRowChangesNothing) {
   SendMessageW(list_.Handle(), WM_LBUTTONUP, 0, below);
   EXPECT_EQ(list_.ListIndex(), 0);
   EXPECT_EQ(clicks_, 1);
+}
+
+// A row pressed on and moved further than a click is reported where it is
+// dropped: on a row, at that row; below the last row, last. The list itself
+// changes nothing, and a click is no drag.
+TEST_F(Win32ListBoxTest, ADraggedRowIsReportedWhereItIsDropped) {
+  for (const char* row : {"a", "b", "c"}) list_.AddItem(row);
+  std::vector<std::pair<int, int>> dragged;
+  list_.OnDragRow([&](std::int16_t from, std::int16_t to) { dragged.emplace_back(from, to); });
+  const auto middleOf = [this](int row) {
+    RECT box;
+    SendMessageW(list_.Handle(), LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&box));
+    return POINT{box.left + 5, (box.top + box.bottom) / 2};
+  };
+  const auto drag = [this](POINT from, POINT to) {
+    SendMessageW(list_.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    SendMessageW(list_.Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+    SendMessageW(list_.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+  };
+  drag(middleOf(0), middleOf(2));
+  EXPECT_EQ(list_.ListIndex(), 0);  // the row stays selected
+  const POINT last = middleOf(2);
+  drag(middleOf(1), POINT{last.x, last.y + 40});
+  drag(middleOf(1), middleOf(1));  // a click
+  EXPECT_EQ(dragged, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}}));
+  EXPECT_EQ(list_.List(0) + list_.List(1) + list_.List(2), "abc");
 }
 
 TEST_F(Win32ListBoxTest, PositionsOutsideTheListFailAndChangeNothing) {
