@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <shlobj.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,34 @@ TEST_F(Win32WindowTest, EnterPressesTheFocusedButtonAndNoOther) {
   controls_.Find("Command1")->SetFocus();
   EXPECT_EQ(GetWindowLongW(HandleOf("Command1"), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
   EXPECT_EQ(GetWindowLongW(HandleOf("Command3"), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
+}
+
+// What the shell sends when files are dropped: their paths in one block.
+HDROP DropOf(const std::vector<std::wstring>& paths) {
+  std::wstring list;
+  for (const std::wstring& path : paths) list += path + L'\0';
+  list += L'\0';
+  const std::size_t size = sizeof(DROPFILES) + list.size() * sizeof(wchar_t);
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(block));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  std::memcpy(drop + 1, list.data(), list.size() * sizeof(wchar_t));
+  GlobalUnlock(block);
+  return static_cast<HDROP>(block);
+}
+
+TEST_F(Win32WindowTest, TakesDroppedFilesOnlyOnceItHasAHandler) {
+  const auto acceptsFiles = [this] {
+    return (GetWindowLongW(window_.Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0;
+  };
+  EXPECT_FALSE(acceptsFiles());
+  std::vector<std::string> dropped;
+  window_.OnDropFiles([&](const std::vector<std::string>& paths) { dropped = paths; });
+  EXPECT_TRUE(acceptsFiles());
+  SendMessageW(window_.Handle(), WM_DROPFILES,
+               reinterpret_cast<WPARAM>(DropOf({L"C:\\b\\desk.html", L"Z:\\ページ.html"})), 0);
+  EXPECT_EQ(dropped, (std::vector<std::string>{"C:\\b\\desk.html", "Z:\\ページ.html"}));
 }
 
 TEST_F(Win32WindowTest, NamesOnlyItsOwnControls) {
