@@ -164,6 +164,30 @@ TEST_F(Win32WindowTest, TakesDroppedFilesOnlyOnceItHasAHandler) {
   EXPECT_EQ(dropped, (std::vector<std::string>{"C:\\b\\desk.html", "Z:\\ページ.html"}));
 }
 
+// The window is the program's only one: when it closes, the run ends with 0.
+TEST_F(Win32WindowTest, CloseFromCodeRunsNoHandlerAndEndsTheRun) {
+  int closes = 0;
+  window_.OnClose([&] { ++closes; });
+  window_.Close();
+  EXPECT_EQ(closes, 0);
+  EXPECT_FALSE(IsWindow(window_.Handle()));
+  EXPECT_EQ(toolkit_.Run(), 0);
+}
+
+TEST_F(Win32WindowTest, TheCloseBoxRunsTheHandlerAndCloses) {
+  int closes = 0;
+  window_.OnClose([&] { ++closes; });
+  SendMessageW(window_.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(IsWindow(window_.Handle()));
+  EXPECT_EQ(toolkit_.Run(), 0);
+}
+
+TEST_F(Win32WindowTest, TheRunEndsWithTheStatusTheProgramEndedWith) {
+  toolkit_.Later([this] { toolkit_.End().End(3); });
+  EXPECT_EQ(toolkit_.Run(), 3);
+}
+
 TEST_F(Win32WindowTest, NamesOnlyItsOwnControls) {
   EXPECT_EQ(window_.NameOf(HandleOf("Dir1")), "Dir1");
   EXPECT_EQ(window_.NameOf(window_.Handle()), "");
