@@ -2,10 +2,12 @@
 #include <shlobj.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/CommandButton.h"
+#include "platform/MessageBox.h"
 #include "platform/win32/Dpi.h"
 #include "platform/win32/NativeControl.h"
 #include "platform/win32/Toolkit.h"
@@ -186,6 +188,67 @@ TEST_F(Win32WindowTest, TheCloseBoxRunsTheHandlerAndCloses) {
 TEST_F(Win32WindowTest, TheRunEndsWithTheStatusTheProgramEndedWith) {
   toolkit_.Later([this] { toolkit_.End().End(3); });
   EXPECT_EQ(toolkit_.Run(), 3);
+}
+
+// What a message box shows, seen from a task that runs inside its modal
+// loop and then closes it.
+struct Shown {
+  std::wstring title;
+  bool icon = false;
+  HWND owner = nullptr;
+};
+
+HWND MessageBoxOfThisThread() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM l) {
+        wchar_t name[16];
+        if (GetClassNameW(hwnd, name, 16) == 0 || std::wstring(name) != L"#32770") return TRUE;
+        *reinterpret_cast<HWND*>(l) = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+TEST_F(Win32WindowTest, MessageBoxesShowTheirTitleAndIconOverTheWindow) {
+  window_.ShowCentred();
+  struct Case {
+    std::optional<std::string> title;
+    MessageStyle style;
+    std::wstring shownTitle;
+    bool icon;
+  };
+  for (const Case& c :
+       {Case{std::nullopt, MessageStyle::OkOnly, L"voskel", false},
+        Case{"", MessageStyle::Information, L"", true}, Case{"題", MessageStyle::OkOnly, L"題", false}}) {
+    Shown shown;
+    toolkit_.Later([&shown] {
+      HWND box = MessageBoxOfThisThread();
+      if (box == nullptr) return;
+      wchar_t title[64] = L"";
+      GetWindowTextW(box, title, 64);
+      shown.title = title;
+      shown.owner = GetWindow(box, GW_OWNER);
+      EnumChildWindows(
+          box,
+          [](HWND child, LPARAM l) {
+            const LONG style = GetWindowLongW(child, GWL_STYLE);
+            if ((style & SS_TYPEMASK) == SS_ICON && (style & WS_VISIBLE) &&
+                SendMessageW(child, STM_GETICON, 0, 0) != 0) {
+              *reinterpret_cast<bool*>(l) = true;
+            }
+            return TRUE;
+          },
+          reinterpret_cast<LPARAM>(&shown.icon));
+      PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    toolkit_.Messages().Show("本文", c.style, c.title);
+    EXPECT_EQ(shown.title, c.shownTitle);
+    EXPECT_EQ(shown.icon, c.icon);
+    EXPECT_EQ(shown.owner, window_.Handle());
+  }
 }
 
 TEST_F(Win32WindowTest, NamesOnlyItsOwnControls) {
