@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/Failure.h"
+#include "platform/win32/ContextMenu.h"
 #include "platform/win32/KeyDown.h"
 #include "platform/win32/RowAt.h"
 #include "platform/windows/WideText.h"
@@ -22,7 +23,6 @@ ListBox::ListBox(HWND parent, int id, RECT place, HFONT font)
                             nullptr)) {
   if (hwnd_ == nullptr) throw Failure(FailureNumber::Internal, "リストボックスを作れません。");
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   RegisterNativeControl(hwnd_, this);
   InstallFilter(hwnd_, *this);
 }
@@ -31,120 +31,6 @@ ListBox::~ListBox() {
   if (!IsWindow(hwnd_)) return;
   RemoveFilter(hwnd_, *this);
   DestroyWindow(hwnd_);
-}
-
-bool ListBox::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) {
-  if (FilterKeyDown(control, message, w, l, onKeyDown_, result)) return true;
-  if (Drag(message, w, {GET_X_LPARAM(l), GET_Y_LPARAM(l)})) {
-    result = 0;
-    return true;
-  }
-  switch (message) {
-    case WM_LBUTTONDOWN:
-      // Windows would select the last row; below it nothing changes.
-      if (RowAt(control, {GET_X_LPARAM(l), GET_Y_LPARAM(l)}) >= 0) return false;
-      ::SetFocus(control);
-      result = 0;
-      return true;
-    case WM_CONTEXTMENU:
-      if (menu_.empty()) return false;
-      ShowMenu({GET_X_LPARAM(l), GET_Y_LPARAM(l)});
-      result = 0;
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool ListBox::Drag(UINT message, WPARAM w, POINT at) {
-  if (!onDragRow_) return false;
-  switch (message) {
-    case WM_LBUTTONDOWN:
-      dragFrom_ = RowAt(hwnd_, at);
-      dragStart_ = at;
-      dragging_ = false;
-      return false;  // the list selects the row as usual
-    case WM_MOUSEMOVE:
-      if (dragFrom_ < 0 || (w & MK_LBUTTON) == 0) return false;
-      if (!dragging_) {
-        dragging_ = std::abs(at.x - dragStart_.x) > GetSystemMetrics(SM_CXDRAG) ||
-                    std::abs(at.y - dragStart_.y) > GetSystemMetrics(SM_CYDRAG);
-      }
-      // While a row is dragged the selection stays on it: the list does not
-      // follow the mouse.
-      if (dragging_) {
-        const int row = RowAt(hwnd_, at);
-        MarkDropRow(row >= 0 ? row : ListCount() - 1);
-      }
-      return dragging_;
-    case WM_LBUTTONUP: {
-      if (!dragging_) {
-        dragFrom_ = -1;
-        return false;
-      }
-      MarkDropRow(-1);
-      const int from = std::exchange(dragFrom_, -1);
-      dragging_ = false;
-      // The list ends its own tracking of the button (and its capture).
-      DefSubclassProc(hwnd_, WM_LBUTTONUP, w, MAKELPARAM(dragStart_.x, dragStart_.y));
-      const int row = RowAt(hwnd_, at);
-      const int to = row >= 0 ? row : ListCount() - 1;
-      if (to != from && from < ListCount())
-        onDragRow_(static_cast<std::int16_t>(from), static_cast<std::int16_t>(to));
-      return true;
-    }
-    case WM_CAPTURECHANGED:
-      MarkDropRow(-1);
-      dragFrom_ = -1;
-      dragging_ = false;
-      return false;
-    default:
-      return false;
-  }
-}
-
-void ListBox::MarkDropRow(int row) {
-  if (row == dropRow_) return;
-  HDC dc = GetDC(hwnd_);
-  RECT box;
-  // A focus rectangle is drawn by inverting: drawn again, it is gone.
-  if (dropRow_ >= 0 &&
-      SendMessageW(hwnd_, LB_GETITEMRECT, dropRow_, reinterpret_cast<LPARAM>(&box)) != LB_ERR) {
-    DrawFocusRect(dc, &box);
-  }
-  dropRow_ = row;
-  if (dropRow_ >= 0 &&
-      SendMessageW(hwnd_, LB_GETITEMRECT, dropRow_, reinterpret_cast<LPARAM>(&box)) != LB_ERR) {
-    DrawFocusRect(dc, &box);
-  }
-  ReleaseDC(hwnd_, dc);
-}
-
-void ListBox::ShowMenu(POINT screen) {
-  if (screen.x == -1 && screen.y == -1) {
-    // From the keyboard: at the selected row, else at the list's corner.
-    RECT row{0, 0, 0, 0};
-    const LRESULT selected = SendMessageW(hwnd_, LB_GETCURSEL, 0, 0);
-    if (selected != LB_ERR) SendMessageW(hwnd_, LB_GETITEMRECT, selected, reinterpret_cast<LPARAM>(&row));
-    screen = {row.left, row.bottom};
-    ClientToScreen(hwnd_, &screen);
-  }
-  HMENU menu = CreatePopupMenu();
-  for (std::size_t i = 0; i < menu_.size(); ++i) {
-    const MenuCommand& command = menu_[i];
-    if (command.caption.empty()) {
-      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-      continue;
-    }
-    const std::wstring text =
-        Widen(command.keys.empty() ? command.caption : command.caption + "\t" + command.keys);
-    const bool enabled = !command.enabled || command.enabled();
-    AppendMenuW(menu, MF_STRING | (enabled ? 0 : MF_GRAYED), i + 1, text.c_str());
-  }
-  const auto chosen = static_cast<std::size_t>(
-      TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y, 0, hwnd_, nullptr));
-  DestroyMenu(menu);
-  if (chosen >= 1 && chosen <= menu_.size() && menu_[chosen - 1].run) menu_[chosen - 1].run();
 }
 
 void ListBox::Draw(const DRAWITEMSTRUCT& item) {
@@ -164,7 +50,7 @@ void ListBox::Draw(const DRAWITEMSTRUCT& item) {
 }
 
 void ListBox::Command(WORD notification) {
-  if (notification == LBN_SELCHANGE) RaiseClick();
+  if (notification == LBN_SELCHANGE && ListIndex() != lastClickIndex_) RaiseClick();
   if (notification == LBN_SETFOCUS && onGotFocus_) onGotFocus_();
 }
 
@@ -252,10 +138,103 @@ void ListBox::Sync(int selected) {
   SendMessageW(hwnd_, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
   SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(hwnd_, nullptr, FALSE);
+  lastClickIndex_ = selected;
 }
 
 void ListBox::RaiseClick() {
+  lastClickIndex_ = ListIndex();
   if (onClick_) onClick_();
+}
+
+namespace {
+
+bool OpensMenu(UINT message, WPARAM key) {
+  if (message == WM_KEYUP) return key == VK_APPS;
+  return key == VK_F10 && (GetKeyState(VK_SHIFT) & 0x8000) && !(GetKeyState(VK_CONTROL) & 0x8000);
+}
+
+}  // namespace
+
+bool ListBox::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) {
+  if (FilterKeyDown(control, message, w, l, onKeyDown_, result)) return true;
+  const POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      // A click below the last row changes nothing.
+      if (RowAt(control, at) >= 0) break;
+      ::SetFocus(control);
+      result = 0;
+      return true;
+    case WM_RBUTTONDOWN:
+      // The menu's commands act on the row the user points at.
+      if (const int row = RowAt(control, at); !menu_.empty() && row >= 0) {
+        ::SetFocus(control);
+        if (row != ListIndex()) {
+          SendMessageW(control, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+          RaiseClick();
+        }
+      }
+      return false;
+    case WM_CONTEXTMENU:
+      if (menu_.empty()) return false;
+      ShowContextMenu(control, ContextMenuPoint(control, l), menu_);
+      result = 0;
+      return true;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+      // The menu key and Shift+F10 open the menu here rather than through
+      // DefWindowProc, which not every system does for a list box's keys.
+      if (menu_.empty() || !OpensMenu(message, w)) return false;
+      ShowContextMenu(control, ContextMenuPoint(control, -1), menu_);
+      result = 0;
+      return true;
+    default:
+      break;
+  }
+  return FilterDrag(control, message, w, l, result);
+}
+
+bool ListBox::FilterDrag(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) {
+  if (!onDragRow_) return false;
+  const POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      // The list selects the row pressed (and takes the mouse) as ever.
+      result = DefSubclassProc(control, message, w, l);
+      dragFrom_ = RowAt(control, at);
+      pressedAt_ = at;
+      dragging_ = false;
+      return true;
+    case WM_MOUSEMOVE:
+      if (dragFrom_ < 0 || !(w & MK_LBUTTON)) return false;
+      dragging_ = dragging_ || std::abs(at.x - pressedAt_.x) > GetSystemMetrics(SM_CXDRAG) ||
+                  std::abs(at.y - pressedAt_.y) > GetSystemMetrics(SM_CYDRAG);
+      if (!dragging_) return false;
+      // While a row is dragged the selection stays on it.
+      SetCursor(LoadCursorW(nullptr, IDC_SIZENS));
+      result = 0;
+      return true;
+    case WM_LBUTTONUP: {
+      const int from = std::exchange(dragFrom_, -1);
+      const bool dropped = std::exchange(dragging_, false) && from >= 0;
+      result = DefSubclassProc(control, message, w, l);  // lets the mouse go
+      if (!dropped) return true;
+      // The row ends where it is dropped: on a row, at that row; below the
+      // last row, last.
+      const int row = RowAt(control, at);
+      const int to = row >= 0 ? row : ListCount() - 1;
+      if (to != from) onDragRow_(static_cast<std::int16_t>(from), static_cast<std::int16_t>(to));
+      return true;
+    }
+    case WM_CAPTURECHANGED:
+      dragFrom_ = -1;
+      dragging_ = false;
+      return false;
+    default:
+      return false;
+  }
 }
 
 }  // namespace voskel::win32

@@ -21,11 +21,10 @@ namespace voskel::win32 {
 //
 // The window that holds it passes on WM_DRAWITEM (Draw) and WM_COMMAND
 // (Command); Click is raised for selections from code too, as Windows
-// raises no notification for them. Keys go to KeyDown before the list acts
-// on them; the context menu (right button, the menu key, Shift+F10) shows
-// the commands set; a row dragged with the mouse is reported where it is
-// dropped (on a row: that row; below the last: the last). A click below
-// the last row changes nothing.
+// raises no notification for them, and once for each selection the user
+// makes (Windows notifies a click twice, on the button going down and up).
+// The comforts (KeyDown, the context menu, dragging a row) work through a
+// filter in front of the LISTBOX's own procedure.
 class ListBox final : public voskel::ListBox, public NativeControl, private MessageFilter {
  public:
   ListBox(HWND parent, int id, RECT place, HFONT font);
@@ -63,13 +62,9 @@ class ListBox final : public voskel::ListBox, public NativeControl, private Mess
 
  private:
   bool Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) override;
-  // The context menu at a point of the screen; (-1, -1) from the keyboard.
-  void ShowMenu(POINT screen);
-  // A row dragged: pressed on a row, then moved further than a click;
-  // true when the message is the drag's.
-  bool Drag(UINT message, WPARAM w, POINT at);
-  // Marks the row a drop would land on (-1: none), as a focus rectangle.
-  void MarkDropRow(int row);
+  // A row dragged: pressed, then (beyond the system's drag distance) moved
+  // with the button held, then dropped.
+  bool FilterDrag(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result);
   // Windows' count and selection, without a notification.
   void Sync(int selected);
   void RaiseClick();
@@ -82,11 +77,11 @@ class ListBox final : public voskel::ListBox, public NativeControl, private Mess
   KeyDownHandler onKeyDown_;
   std::vector<MenuCommand> menu_;
   std::function<void(std::int16_t, std::int16_t)> onDragRow_;
-  int dragFrom_ = -1;  // the row pressed on, while the button is down
-  POINT dragStart_{};
-  bool dragging_ = false;
-  int dropRow_ = -1;
   const voskel::ListBox* describedBy_ = nullptr;  // kept for the accessibility server to come
+  int lastClickIndex_ = -1;                       // the selection Click was last raised for
+  int dragFrom_ = -1;                             // the row pressed, while the button is down
+  POINT pressedAt_{};
+  bool dragging_ = false;
 };
 
 }  // namespace voskel::win32
