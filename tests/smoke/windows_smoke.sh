@@ -49,10 +49,11 @@ enter_text() {
     # ctest's output open.
     printf '%s' "$1" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
     PIDS+=($!)
-    sleep 0.3
+    wait_for clipboard_holds "$1" || fail "the clipboard does not take the text"
     key ctrl+v
   fi
 }
+clipboard_holds() { [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ]; }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 active_is_not() { ! active_is "$1"; }
 
