@@ -108,9 +108,18 @@ void Window::SetCaption(const std::string& caption) { SetWindowTextW(hwnd_, Wide
 void Window::SetClientSize(int widthTwips, int heightTwips) {
   clientWidth_ = widthTwips;
   clientHeight_ = heightTwips;
-  const SIZE frame =
-      FrameSizeFor(Pixels(widthTwips, dpi_), Pixels(heightTwips, dpi_), kStyle, kExStyle, dpi_);
+  const int width = Pixels(widthTwips, dpi_);
+  const int height = Pixels(heightTwips, dpi_);
+  const SIZE frame = FrameSizeFor(width, height, kStyle, kExStyle, dpi_);
   SetWindowPos(hwnd_, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // Where the frame Windows draws is not the one calculated (its DPI has
+  // not followed yet), the difference is made up once.
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  if (client.right != width || client.bottom != height) {
+    SetWindowPos(hwnd_, nullptr, 0, 0, frame.cx + width - client.right, frame.cy + height - client.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 RECT Window::PixelsOf(const Placed& placed) const {

@@ -94,6 +94,24 @@ TEST_F(Win32WindowTest, ControlsOfTheFrameStandAtTheirPlaceInTheFrame) {
   }
 }
 
+// Moved to a monitor of 120 dpi, the window takes the size and places of
+// that DPI where Windows suggests.
+TEST_F(Win32WindowTest, OnAMonitorOfAnotherDpiTheWindowIsLaidOutAgain) {
+  RECT suggested{40, 30, 40 + 400, 30 + 600};
+  SendMessageW(window_.Handle(), WM_DPICHANGED, MAKEWPARAM(120, 120), reinterpret_cast<LPARAM>(&suggested));
+  RECT client;
+  GetClientRect(window_.Handle(), &client);
+  EXPECT_EQ(client.right, 390);
+  EXPECT_EQ(client.bottom, 513);
+  const RECT text2 = PlaceOf("Text2");
+  EXPECT_EQ(text2.left, 160);  // 1920 twips
+  EXPECT_EQ(text2.top, 110);   // 1320 twips
+  RECT frame;
+  GetWindowRect(window_.Handle(), &frame);
+  EXPECT_EQ(frame.left, 40);
+  EXPECT_EQ(frame.top, 30);
+}
+
 TEST_F(Win32WindowTest, DrawingOrderIsTheTablesWithTheFramesControlsInFrontOfIt) {
   std::vector<std::string> frontToBack;
   for (HWND child = GetWindow(window_.Handle(), GW_CHILD); child != nullptr;
