@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -47,6 +48,16 @@ void ListBox::Draw(const DRAWITEMSTRUCT& item) {
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
   }
   if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &item.rcItem);
+  if (dropRow_ >= 0 && item.itemID == static_cast<UINT>(dropRow_)) {
+    // Above the row when the dragged one moves up, below it when down.
+    RECT line = item.rcItem;
+    if (dragFrom_ > dropRow_) {
+      line.bottom = line.top + 2;
+    } else {
+      line.top = line.bottom - 2;
+    }
+    FillRect(dc, &line, GetSysColorBrush(COLOR_WINDOWTEXT));
+  }
 }
 
 void ListBox::Command(WORD notification) {
@@ -127,6 +138,26 @@ void ListBox::OnDragRow(std::function<void(std::int16_t, std::int16_t)> handler)
 }
 
 void ListBox::DescribeRowsBy(const voskel::ListBox& other) { describedBy_ = &other; }
+
+// The row ends where it is dropped: on a row, at that row; below the last
+// row (or off the list), last.
+int ListBox::DropRow(HWND control, POINT at) const {
+  const int row = RowAt(control, at);
+  return row >= 0 ? row : ListCount() - 1;
+}
+
+void ListBox::MarkDrop(int row) {
+  if (row == dragFrom_) row = -1;
+  if (row == dropRow_) return;
+  for (const int changed : {dropRow_, row}) {
+    RECT rect;
+    if (changed >= 0 && SendMessageW(hwnd_, LB_GETITEMRECT, static_cast<WPARAM>(changed),
+                                     reinterpret_cast<LPARAM>(&rect)) != LB_ERR) {
+      InvalidateRect(hwnd_, &rect, FALSE);
+    }
+  }
+  dropRow_ = row;
+}
 
 // Only the count changes: Windows redraws what is shown, and the scroll
 // position stays where it was as far as the new count allows.
@@ -212,25 +243,32 @@ bool ListBox::FilterDrag(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT
       dragging_ = dragging_ || std::abs(at.x - pressedAt_.x) > GetSystemMetrics(SM_CXDRAG) ||
                   std::abs(at.y - pressedAt_.y) > GetSystemMetrics(SM_CYDRAG);
       if (!dragging_) return false;
-      // While a row is dragged the selection stays on it.
+      // While a row is dragged the selection stays on it; the list scrolls
+      // toward the pointer past either edge, and a line marks where the row
+      // would go.
       SetCursor(LoadCursorW(nullptr, IDC_SIZENS));
+      if (RECT area; GetClientRect(control, &area) && (at.y < area.top || at.y >= area.bottom)) {
+        const auto top = static_cast<int>(SendMessageW(control, LB_GETTOPINDEX, 0, 0));
+        SendMessageW(control, LB_SETTOPINDEX,
+                     static_cast<WPARAM>(std::max(0, top + (at.y < area.top ? -1 : 1))), 0);
+      }
+      MarkDrop(DropRow(control, at));
       result = 0;
       return true;
     case WM_LBUTTONUP: {
       const int from = std::exchange(dragFrom_, -1);
       const bool dropped = std::exchange(dragging_, false) && from >= 0;
+      MarkDrop(-1);
       result = DefSubclassProc(control, message, w, l);  // lets the mouse go
       if (!dropped) return true;
-      // The row ends where it is dropped: on a row, at that row; below the
-      // last row, last.
-      const int row = RowAt(control, at);
-      const int to = row >= 0 ? row : ListCount() - 1;
+      const int to = DropRow(control, at);
       if (to != from) onDragRow_(static_cast<std::int16_t>(from), static_cast<std::int16_t>(to));
       return true;
     }
     case WM_CAPTURECHANGED:
       dragFrom_ = -1;
       dragging_ = false;
+      MarkDrop(-1);
       return false;
     default:
       return false;

@@ -65,6 +65,9 @@ class ListBox final : public voskel::ListBox, public NativeControl, private Mess
   // A row dragged: pressed, then (beyond the system's drag distance) moved
   // with the button held, then dropped.
   bool FilterDrag(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result);
+  int DropRow(HWND control, POINT at) const;
+  // Marks the row where the dragged one would go (-1 none).
+  void MarkDrop(int row);
   // Windows' count and selection, without a notification.
   void Sync(int selected);
   void RaiseClick();
@@ -82,6 +85,7 @@ class ListBox final : public voskel::ListBox, public NativeControl, private Mess
   int dragFrom_ = -1;                             // the row pressed, while the button is down
   POINT pressedAt_{};
   bool dragging_ = false;
+  int dropRow_ = -1;
 };
 
 }  // namespace voskel::win32

@@ -256,6 +256,25 @@ TEST_P(Win32ListBoxDragTest, ReportsWhereTheRowIsDropped) {
   EXPECT_EQ(clicks_, 1);
 }
 
+// A long list scrolls toward a row dragged past its edge, so the row can
+// be dropped on one out of sight at first.
+TEST_F(Win32ListBoxTest, DraggingPastTheBottomEdgeScrollsTheList) {
+  AddRows(100);
+  std::vector<std::pair<int, int>> dragged;
+  list_.OnDragRow([&](std::int16_t from, std::int16_t to) { dragged.emplace_back(from, to); });
+  RECT area{};
+  GetClientRect(list_.Handle(), &area);
+  const LPARAM below = MAKELPARAM(area.right / 2, area.bottom + 5);
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, MiddleOf(0));
+  for (int i = 0; i < 20; ++i) Send(WM_MOUSEMOVE, MK_LBUTTON, below);
+  EXPECT_EQ(SendMessageW(list_.Handle(), LB_GETTOPINDEX, 0, 0), 20);
+  const LPARAM bottomRow = MAKELPARAM(area.right / 2, area.bottom - 2);
+  Send(WM_MOUSEMOVE, MK_LBUTTON, bottomRow);
+  Send(WM_LBUTTONUP, 0, bottomRow);
+  const auto rowHeight = static_cast<int>(SendMessageW(list_.Handle(), LB_GETITEMHEIGHT, 0, 0));
+  EXPECT_EQ(dragged, (std::vector<std::pair<int, int>>{{0, 20 + (area.bottom - 2) / rowHeight}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Drags, Win32ListBoxDragTest,
                          ::testing::Values(DragCase{"Down", 0, 2, 0, std::pair{0, 2}},
                                            DragCase{"Up", 3, 1, 0, std::pair{3, 1}},
