@@ -34,28 +34,20 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 }  // namespace
 
 FolderList::FolderList(HWND parent, int id, RECT place, HFONT font)
-    : hwnd_(CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NODATA |
+    : ControlOn(CreateChild(L"LISTBOX", L"",
+                            WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NODATA |
                                 LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT,
-                            place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
-                            nullptr)) {
-  if (hwnd_ == nullptr) throw Failure(FailureNumber::Internal, "フォルダーの一覧を作れません。");
-  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+                            WS_EX_CLIENTEDGE, parent, id, place, font)) {
   // Set here rather than measured by the window: the list answers for its
   // own rows.
   SendMessageW(hwnd_, LB_SETITEMHEIGHT, 0, RowHeight(hwnd_, font, icons_.Size()));
-  RegisterNativeControl(hwnd_, this);
   InstallFilter(hwnd_, *this);
 }
 
+// The window itself goes with ControlOn.
 FolderList::~FolderList() {
-  if (!IsWindow(hwnd_)) return;
-  RemoveFilter(hwnd_, *this);
-  DestroyWindow(hwnd_);
+  if (IsWindow(hwnd_)) RemoveFilter(hwnd_, *this);
 }
-
-HWND FolderList::Handle() const { return hwnd_; }
 
 void FolderList::Command(WORD notification) {
   if (notification != LBN_DBLCLK || !std::exchange(doubleClickOnRow_, false)) return;
@@ -104,15 +96,6 @@ void FolderList::Draw(const DRAWITEMSTRUCT& item) {
     DrawFocusRect(dc, &item.rcItem);
   }
 }
-
-bool FolderList::Enabled() const { return IsWindowEnabled(hwnd_); }
-void FolderList::SetEnabled(bool enabled) { EnableWindow(hwnd_, enabled); }
-bool FolderList::Visible() const { return (GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0; }
-void FolderList::SetVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
-void FolderList::SetFocus() { ::SetFocus(hwnd_); }
-bool FolderList::HasFocus() const { return GetFocus() == hwnd_; }
-// Screen readers name a list box after its window text.
-void FolderList::SetAccessibleName(const std::string& name) { SetWindowTextW(hwnd_, Widen(name).c_str()); }
 
 std::string FolderList::Path() const {
   return currentRow_ >= 0 ? chain_[static_cast<std::size_t>(currentRow_)] : std::string();

@@ -14,22 +14,16 @@
 namespace voskel::win32 {
 
 ListBox::ListBox(HWND parent, int id, RECT place, HFONT font)
-    : hwnd_(CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NODATA |
+    : ControlOn(CreateChild(L"LISTBOX", L"",
+                            WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NODATA |
                                 LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT,
-                            place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
-                            nullptr)) {
-  if (hwnd_ == nullptr) throw Failure(FailureNumber::Internal, "リストボックスを作れません。");
-  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  RegisterNativeControl(hwnd_, this);
+                            WS_EX_CLIENTEDGE, parent, id, place, font)) {
   InstallFilter(hwnd_, *this);
 }
 
+// The window itself goes with ControlOn.
 ListBox::~ListBox() {
-  if (!IsWindow(hwnd_)) return;
-  RemoveFilter(hwnd_, *this);
-  DestroyWindow(hwnd_);
+  if (IsWindow(hwnd_)) RemoveFilter(hwnd_, *this);
 }
 
 void ListBox::Draw(const DRAWITEMSTRUCT& item) {
@@ -52,18 +46,6 @@ void ListBox::Draw(const DRAWITEMSTRUCT& item) {
 void ListBox::Command(WORD notification) {
   if (notification == LBN_SELCHANGE && ListIndex() != lastClickIndex_) RaiseClick();
   if (notification == LBN_SETFOCUS && onGotFocus_) onGotFocus_();
-}
-
-bool ListBox::Enabled() const { return IsWindowEnabled(hwnd_); }
-void ListBox::SetEnabled(bool enabled) { EnableWindow(hwnd_, enabled); }
-bool ListBox::Visible() const { return (GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0; }
-void ListBox::SetVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
-void ListBox::SetFocus() { ::SetFocus(hwnd_); }
-bool ListBox::HasFocus() const { return GetFocus() == hwnd_; }
-// Screen readers name a list box after its window text.
-void ListBox::SetAccessibleName(const std::string& name) {
-  accessibleName_ = Widen(name);
-  SetWindowTextW(hwnd_, accessibleName_.c_str());
 }
 
 void ListBox::AddItem(const std::string& text) { AddItem(text, ListCount()); }

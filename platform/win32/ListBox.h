@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/ListBox.h"
+#include "platform/win32/ControlOn.h"
 #include "platform/win32/MessageFilter.h"
-#include "platform/win32/NativeControl.h"
 #include "platform/win32/RowDrag.h"
 #include "platform/win32/TypeAhead.h"
 
@@ -27,24 +27,13 @@ namespace voskel::win32 {
 // makes (Windows notifies a click twice, on the button going down and up).
 // The comforts (KeyDown, the context menu, dragging a row) work through a
 // filter in front of the LISTBOX's own procedure.
-class ListBox final : public voskel::ListBox, public NativeControl, private MessageFilter {
+class ListBox final : public ControlOn<voskel::ListBox>, private MessageFilter {
  public:
   ListBox(HWND parent, int id, RECT place, HFONT font);
   ~ListBox() override;
-  ListBox(const ListBox&) = delete;
-  ListBox& operator=(const ListBox&) = delete;
 
-  HWND Handle() const override { return hwnd_; }
   void Draw(const DRAWITEMSTRUCT& item) override;
   void Command(WORD notification) override;
-
-  bool Enabled() const override;
-  void SetEnabled(bool enabled) override;
-  bool Visible() const override;
-  void SetVisible(bool visible) override;
-  void SetFocus() override;
-  bool HasFocus() const override;
-  void SetAccessibleName(const std::string& name) override;
 
   void AddItem(const std::string& text) override;
   void AddItem(const std::string& text, std::int16_t index) override;
@@ -69,9 +58,7 @@ class ListBox final : public voskel::ListBox, public NativeControl, private Mess
   void Sync(int selected);
   void RaiseClick();
 
-  HWND hwnd_;
   std::vector<std::wstring> rows_;
-  std::wstring accessibleName_;
   std::function<void()> onClick_;
   std::function<void()> onGotFocus_;
   KeyDownHandler onKeyDown_;
