@@ -21,13 +21,18 @@ namespace voskel::test {
 // A started main window, driven through the toolkit's driver, with recorded
 // message boxes and program end. HOME is a fresh folder, so the folder list
 // starts there (the default folder never exists here) and pages written to
-// it are cleaned up.
+// it are cleaned up. The pages the window asks the browser to open are
+// recorded, and the browser starts unless browserStarts is false.
 class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     if (const char* home = std::getenv("HOME")) savedHome_ = home;
     ::setenv("HOME", home.Str().c_str(), 1);
-    form = std::make_unique<Form1>(driver->NewWindow(), messages, programEnd);
+    form =
+        std::make_unique<Form1>(driver->NewWindow(), messages, programEnd, [this](const std::string& path) {
+          opened.push_back(path);
+          return browserStarts;
+        });
     form->Start();
     ASSERT_TRUE(driver->WaitUntilActive());
   }
@@ -75,6 +80,8 @@ class WindowFixture : public ::testing::Test {
   TempFolder home;
   RecordingMessageBox messages;
   RecordingProgramEnd programEnd;
+  std::vector<std::string> opened;
+  bool browserStarts = true;
   std::unique_ptr<Driver> driver = NewDriver();
   std::unique_ptr<Form1> form;
 
