@@ -23,12 +23,15 @@ struct Tree {
     for (const char* sub : {"Alpha/a1/deep", "Alpha/a2", "beta", ".hidden"})
       fs::create_directories(dir.Path() / sub);
   }
-  std::string Path(const char* relative = "") const { return *relative ? dir / relative : dir.Str(); }
+  // The path of relative in the system's own separators, as the list names it.
+  std::string Path(const char* relative = "") const {
+    return *relative ? (dir.Path() / relative).make_preferred().string() : dir.Str();
+  }
   // The path of relative with "." and ".." taken out, as the list names it.
   std::string Resolved(const std::string& relative) const {
     if (relative.empty()) return dir.Str();
     std::string path = (dir.Path() / relative).lexically_normal().string();
-    if (path.size() > 1 && path.back() == '/') path.pop_back();
+    if (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
     return path;
   }
 };
@@ -174,6 +177,9 @@ TEST_F(TextEntryTest, TheKeyboardAloneMakesAPage) {
 // A NUL pasted into the file name would cut the path short and replace
 // another file; the box drops it, so the page gets the name as shown.
 TEST_F(TextEntryTest, APastedNulInTheFileNameReplacesNoOtherFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows' clipboard text ends at its first NUL: no NUL can be pasted there";
+#endif
   WriteBytes(home / "keep.txt", "kept");
   ASSERT_TRUE(fs::exists(home / "keep.txt"));
   AddLink("A", "a");
@@ -304,6 +310,9 @@ TEST_F(TextEntryTest, AFolderOfMoreThan32767SubfoldersOpensToTheLast) {
 // A folder opened through a symbolic link keeps the path the user took,
 // and the page is written there.
 TEST_F(TextEntryTest, ASymbolicLinkStaysInThePathTheUserTook) {
+#ifdef _WIN32
+  GTEST_SKIP() << "making a symbolic link on Windows needs a privilege a user does not have by default";
+#endif
   Tree tree;
   fs::create_directory_symlink(tree.Path("Alpha"), tree.Path("link"));
   form->Dir1->SetPath(tree.Path());
