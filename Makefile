@@ -40,8 +40,9 @@ package: deps
 	rm -f build/package/voskel_*.deb
 	cpack --preset package
 
-# The Windows build, cross-compiled into build/windows: its libraries and
-# tests so far (voskel.exe comes with the Win32 window).
+# The Windows build, cross-compiled into build/windows: the program
+# build/windows/voskel.exe (static: it imports only Windows' own DLLs) and
+# its tests.
 windows:
 	@scripts/install-deps.sh $$(scripts/windows-packages.sh)
 	cmake --preset windows $(CMAKE_FLAGS)

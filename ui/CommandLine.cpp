@@ -59,7 +59,10 @@ std::string UsageText(bool japanese) {
            "オプション:\n"
            "  -h, --help   このヘルプを表示して終了する\n"
            "  --version    バージョンを表示して終了する\n"
-           "-platform や -style など、Qt 自身のオプションも使えます。\n";
+#ifdef VOSKEL_QT_OPTIONS
+           "-platform や -style など、Qt 自身のオプションも使えます。\n"
+#endif
+        ;
   }
   return "Usage: voskel [FILE...]\n"
          "Opens the window that makes a desktop page of links. Each FILE brings\n"
@@ -75,7 +78,10 @@ std::string UsageText(bool japanese) {
          "Options:\n"
          "  -h, --help   show this help and exit\n"
          "  --version    show the version and exit\n"
-         "Qt's own options, such as -platform and -style, work as usual.\n";
+#ifdef VOSKEL_QT_OPTIONS
+         "Qt's own options, such as -platform and -style, work as usual.\n"
+#endif
+      ;
 }
 
 std::string VersionText() { return std::string("voskel ") + VOSKEL_VERSION + "\n"; }
@@ -93,10 +99,13 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
   return std::nullopt;
 }
 
+std::string UnknownOptionText(const CommandLine& commandLine, bool japanese) {
+  return "voskel: unknown option: " + commandLine.unknownOption + "\n" + UsageText(japanese);
+}
+
 std::optional<int> RefuseUnknownOption(const CommandLine& commandLine) {
   if (commandLine.action != CommandLine::Action::UnknownOption) return std::nullopt;
-  std::fprintf(stderr, "voskel: unknown option: %s\n%s", commandLine.unknownOption.c_str(),
-               UsageText().c_str());
+  std::fputs(UnknownOptionText(commandLine, JapaneseLocale()).c_str(), stderr);
   return 2;
 }
 

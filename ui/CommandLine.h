@@ -35,6 +35,9 @@ std::string VersionText();  // "voskel 1.0.0\n"
 // Returns the exit status when the program is to end there.
 std::optional<int> AnswerWithoutWindow(int argc, char** argv);
 
+// What an unknown option is answered with: its name, then the usage.
+std::string UnknownOptionText(const CommandLine& commandLine, bool japanese);
+
 // After the toolkit has taken out its own options: the exit status when an
 // option is unknown, with the usage on standard error.
 std::optional<int> RefuseUnknownOption(const CommandLine& commandLine);

@@ -3,18 +3,31 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/FolderList.h"
+#include "platform/FolderListing.h"
+#include "platform/RecentListings.h"
+#include "platform/win32/FolderIcons.h"
+#include "platform/win32/MessageFilter.h"
 #include "platform/win32/NativeControl.h"
+#include "platform/win32/TypeAhead.h"
 
 namespace voskel::win32 {
 
 // The folder list on an owner-drawn Windows LISTBOX: from the drive's root
 // down to the current folder (open-folder icons), then its subfolders
 // (closed-folder icons), each indented by its depth; numbered as
-// platform/FolderList.h says.
-class FolderList final : public voskel::FolderList, public NativeControl {
+// platform/FolderList.h says. The list holds no data (LBS_NODATA): Windows
+// keeps the count and the highlight, the names stay in the folder's
+// listing, so a folder of 100,000 subfolders costs no more to show than a
+// small one. Hidden folders are those marked hidden or system. Reopening
+// the folder shown, or one of those visited last, unchanged since it was
+// read, reads nothing again (RecentListings). Typing a name's first letters
+// highlights it (TypeAhead), found in the sorted names.
+class FolderList final : public voskel::FolderList, public NativeControl, private MessageFilter {
  public:
   FolderList(HWND parent, int id, RECT place, HFONT font);
   ~FolderList() override;
@@ -43,7 +56,31 @@ class FolderList final : public voskel::FolderList, public NativeControl {
   void OnDblClick(std::function<void()> handler) override;
 
  private:
+  bool Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) override;
+  void TypeAheadBy(std::wstring_view c);
+  // The first row from start on, wrapping round to the first row, whose
+  // name starts with text, case ignored; -1 for none.
+  int FirstRowStartingWith(const std::string& text, int start) const;
+  // The name a row shows: the root's in full, the others' last part.
+  std::string NameOfRow(int row) const;
+  int RowCount() const;
+  int RowOf(int number) const;
+  int NumberOf(int row) const { return row - currentRow_ - 1; }
+  int HighlightedRow() const;
+  void Highlight(int row);
+  void Open();
+
   HWND hwnd_;
+  FolderIcons icons_;
+  std::vector<std::string> chain_;  // the root down to the current folder, full paths
+  std::shared_ptr<const FolderListing> listing_;
+  int currentRow_ = -1;  // row of the current folder
+  RecentListings recent_;
+  KeyDownHandler onKeyDown_;
+  std::function<void()> onDblClick_;
+  TypeAhead typeAhead_;
+  wchar_t highSurrogate_ = 0;      // the first half of a character typed in two
+  bool doubleClickOnRow_ = false;  // the last double click hit an entry
 };
 
 }  // namespace voskel::win32

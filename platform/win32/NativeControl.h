@@ -25,5 +25,7 @@ inline NativeControl* NativeControlOf(HWND handle) {
 inline void RegisterNativeControl(HWND handle, NativeControl* control) {
   SetPropW(handle, L"voskel.control", control);
 }
+// Before the object goes: the handle's last notifications find no object.
+inline void UnregisterNativeControl(HWND handle) { RemovePropW(handle, L"voskel.control"); }
 
 }  // namespace voskel::win32

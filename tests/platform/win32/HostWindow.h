@@ -2,12 +2,12 @@
 
 #include <windows.h>
 
-#include "platform/win32/ListBox.h"
+#include "platform/win32/NativeControl.h"
 
 namespace voskel::test {
 
 // A plain top-level window for controls under test; it passes the owner's
-// messages on to the list box as the form's window does.
+// messages on to its controls as the form's window does.
 class HostWindow {
  public:
   HostWindow() {
@@ -23,17 +23,15 @@ class HostWindow {
   HWND Handle() const { return hwnd_; }
 
  private:
-  static win32::ListBox* ListOf(HWND control) {
-    return reinterpret_cast<win32::ListBox*>(GetWindowLongPtrW(control, GWLP_USERDATA));
-  }
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
     if (message == WM_DRAWITEM) {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(l);
-      if (win32::ListBox* list = ListOf(item->hwndItem)) list->Draw(*item);
+      if (win32::NativeControl* control = win32::NativeControlOf(item->hwndItem)) control->Draw(*item);
       return TRUE;
     }
     if (message == WM_COMMAND && l != 0) {
-      if (win32::ListBox* list = ListOf(reinterpret_cast<HWND>(l))) list->Command(HIWORD(w));
+      if (win32::NativeControl* control = win32::NativeControlOf(reinterpret_cast<HWND>(l)))
+        control->Command(HIWORD(w));
       return 0;
     }
     return DefWindowProcW(hwnd, message, w, l);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/CommandButton.h"
+#include "platform/win32/ControlOn.h"
+
+namespace voskel::win32 {
+
+// The push button (platform/CommandButton.h) on a Windows BUTTON. Click
+// comes with BN_CLICKED: a mouse click, Space, or Enter, which the window's
+// message loop turns into a click of the focused button. While it has the
+// focus the button shows as the default one, as in a dialog, since Enter
+// presses it.
+class CommandButton final : public ControlOn<voskel::CommandButton> {
+ public:
+  CommandButton(HWND parent, int id, RECT place, HFONT font);
+  ~CommandButton() override;
+
+  void Command(WORD notification) override;
+
+  std::string Caption() const override { return caption_; }
+  void SetCaption(const std::string& caption) override;
+  void OnClick(std::function<void()> handler) override;
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR id, DWORD_PTR self);
+
+  std::string caption_;
+  std::function<void()> onClick_;
+};
+
+}  // namespace voskel::win32

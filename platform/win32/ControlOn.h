@@ -1,0 +1,50 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform/win32/NativeControl.h"
+
+namespace voskel::win32 {
+
+// A child window of one of Windows' control classes, made for the window's
+// control table: at place (pixels in the parent's client area), with the
+// window's font. Fails with failure 51 when Windows cannot make it.
+HWND CreateChild(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD exStyle,
+                 HWND parent, int id, RECT place, HFONT font);
+
+// A Windows control as a control of the interface Interface: what every
+// control offers (Control), implemented once over its handle. The window
+// finds the object by the handle (NativeControl).
+template <class Interface>
+class ControlOn : public Interface, public NativeControl {
+ public:
+  ~ControlOn() override {
+    UnregisterNativeControl(hwnd_);
+    if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
+  }
+  ControlOn(const ControlOn&) = delete;
+  ControlOn& operator=(const ControlOn&) = delete;
+
+  HWND Handle() const override { return hwnd_; }
+
+  bool Enabled() const override { return IsWindowEnabled(hwnd_) != FALSE; }
+  void SetEnabled(bool enabled) override { EnableWindow(hwnd_, enabled); }
+  // The control's own flag: a control of a hidden window is still visible.
+  bool Visible() const override { return (GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0; }
+  void SetVisible(bool visible) override { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
+  void SetFocus() override { ::SetFocus(hwnd_); }
+  bool HasFocus() const override { return GetFocus() == hwnd_; }
+  // Kept for an accessibility server; Windows itself names a control by its
+  // text or by the label before it.
+  void SetAccessibleName(const std::string& name) override { accessibleName_ = name; }
+
+ protected:
+  explicit ControlOn(HWND hwnd) : hwnd_(hwnd) { RegisterNativeControl(hwnd_, this); }
+
+  HWND hwnd_;
+  std::string accessibleName_;
+};
+
+}  // namespace voskel::win32

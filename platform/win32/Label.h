@@ -1,0 +1,30 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform/Label.h"
+#include "platform/win32/ControlOn.h"
+
+namespace voskel::win32 {
+
+// The label (platform/Label.h) on a Windows STATIC: the caption as written
+// ('&' marks no access key), from the top-left corner, without a border.
+// It takes no focus, and mouse clicks go through to what lies behind.
+class Label final : public ControlOn<voskel::Label> {
+ public:
+  Label(HWND parent, int id, RECT place, HFONT font);
+
+  std::string Caption() const override { return caption_; }
+  void SetCaption(const std::string& caption) override;
+  // The label names the control for screen readers only: with no access key
+  // in its caption it moves no focus.
+  void SetBuddy(Control& control) override { buddy_ = &control; }
+
+ private:
+  std::string caption_;
+  Control* buddy_ = nullptr;
+};
+
+}  // namespace voskel::win32

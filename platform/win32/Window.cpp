@@ -1,0 +1,348 @@
+#include "platform/win32/Window.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/ListBox.h"
+#include "platform/win32/CommandButton.h"
+#include "platform/win32/Dpi.h"
+#include "platform/win32/FolderList.h"
+#include "platform/win32/Frame.h"
+#include "platform/win32/Label.h"
+#include "platform/win32/ListBox.h"
+#include "platform/win32/TextBox.h"
+#include "platform/windows/WideText.h"
+
+namespace voskel::win32 {
+
+namespace {
+
+// A fixed single border: no sizing frame, no minimize or maximize box.
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_BORDER;
+constexpr DWORD kExStyle = 0;
+constexpr int kFirstControlId = 100;
+
+ATOM WindowClass() {
+  static const ATOM atom = [] {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = DefWindowProcW;  // replaced per window once it exists
+    wc.hInstance = GetModuleHandleW(nullptr);
+    // The program's icon (resource 1), where the program has one.
+    wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
+    wc.hIconSm =
+        static_cast<HICON>(LoadImageW(wc.hInstance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = L"voskel.Window";
+    return RegisterClassExW(&wc);
+  }();
+  return atom;
+}
+
+// A new control of the row's class, with its caption and input-method mode.
+std::unique_ptr<Control> NewControl(const ControlRow& row, HWND parent, int id, RECT place, HFONT font) {
+  switch (row.kind) {
+    case ControlClass::TextBox: {
+      auto box = std::make_unique<TextBox>(parent, id, place, font);
+      box->SetImeMode(row.imeMode);
+      return box;
+    }
+    case ControlClass::ListBox:
+      return std::make_unique<ListBox>(parent, id, place, font);
+    case ControlClass::DirListBox:
+      return std::make_unique<FolderList>(parent, id, place, font);
+    case ControlClass::CommandButton: {
+      auto button = std::make_unique<CommandButton>(parent, id, place, font);
+      button->SetCaption(std::string(row.caption));
+      return button;
+    }
+    case ControlClass::Frame:
+      return std::make_unique<Frame>(parent, id, place, font);
+    case ControlClass::Label: {
+      auto label = std::make_unique<Label>(parent, id, place, font);
+      label->SetCaption(std::string(row.caption));
+      return label;
+    }
+  }
+  throw std::logic_error("a control of an unknown class");
+}
+
+HWND HandleOf(Control& control) { return dynamic_cast<NativeControl&>(control).Handle(); }
+
+}  // namespace
+
+Window::Window() {
+  hwnd_ = CreateWindowExW(kExStyle, MAKEINTATOM(WindowClass()), L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                          CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (hwnd_ == nullptr) throw std::runtime_error("the window cannot be created");
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
+  dpi_ = DpiOf(hwnd_);
+  font_ = NewUiFont(dpi_);
+}
+
+Window::~Window() {
+  // The window's last messages find no object, and the controls' handles
+  // go with the window.
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+  DestroyWindow(hwnd_);
+  controls_.clear();
+  DeleteObject(font_);
+}
+
+Window* Window::Of(HWND hwnd) {
+  if (hwnd == nullptr || GetClassLongPtrW(hwnd, GCW_ATOM) != WindowClass()) return nullptr;
+  return reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+std::string Window::NameOf(HWND control) const {
+  const auto found = std::ranges::find(controls_, control, &Placed::hwnd);
+  return found == controls_.end() ? "" : found->name;
+}
+
+void Window::SetCaption(const std::string& caption) { SetWindowTextW(hwnd_, Widen(caption).c_str()); }
+
+void Window::SetClientSize(int widthTwips, int heightTwips) {
+  clientWidth_ = widthTwips;
+  clientHeight_ = heightTwips;
+  const SIZE frame =
+      FrameSizeFor(Pixels(widthTwips, dpi_), Pixels(heightTwips, dpi_), kStyle, kExStyle, dpi_);
+  SetWindowPos(hwnd_, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT Window::PixelsOf(const Placed& placed) const {
+  return {Pixels(placed.left, dpi_), Pixels(placed.top, dpi_), Pixels(placed.left + placed.width, dpi_),
+          Pixels(placed.top + placed.height, dpi_)};
+}
+
+Control& Window::Create(const ControlRow& row) {
+  Placed placed{std::string(row.name),
+                nullptr,
+                nullptr,
+                row.left,
+                row.top,
+                row.width,
+                row.height,
+                std::string(row.container),
+                row.kind != ControlClass::Label && row.kind != ControlClass::Frame};
+  if (!row.container.empty()) {
+    const auto frame = std::ranges::find(controls_, row.container, &Placed::name);
+    if (frame == controls_.end()) throw std::logic_error("a control's container comes later in the table");
+    placed.left += frame->left;
+    placed.top += frame->top;
+  }
+  creating_ = row.kind;
+  const int id = kFirstControlId + static_cast<int>(controls_.size());
+  placed.control = NewControl(row, hwnd_, id, PixelsOf(placed), font_);
+  placed.hwnd = HandleOf(*placed.control);
+  // Overlapping controls paint in their drawing order.
+  SetWindowLongPtrW(placed.hwnd, GWL_STYLE, GetWindowLongPtrW(placed.hwnd, GWL_STYLE) | WS_CLIPSIBLINGS);
+  placed.control->SetEnabled(row.enabled);
+  placed.control->SetVisible(row.visible);
+  controls_.push_back(std::move(placed));
+  return *controls_.back().control;
+}
+
+const Window::Placed* Window::Find(const Control& control) const {
+  const auto found =
+      std::ranges::find_if(controls_, [&](const Placed& p) { return p.control.get() == &control; });
+  return found == controls_.end() ? nullptr : &*found;
+}
+
+void Window::SetDrawingOrder(std::span<Control* const> frontToBack) {
+  if (frontToBack.empty()) return;
+  const Placed* first = Find(*frontToBack.front());
+  const Placed* frame = nullptr;
+  if (first != nullptr && !first->container.empty()) {
+    const auto found = std::ranges::find(controls_, first->container, &Placed::name);
+    if (found != controls_.end()) frame = &*found;
+  }
+  // SetWindowPos puts a window directly behind the one it is given. The
+  // window's own controls start at the front; a frame's go directly in
+  // front of the frame, each behind the one before.
+  HWND before = HWND_TOP;
+  for (Control* control : frontToBack) {
+    const HWND hwnd = HandleOf(*control);
+    if (frame != nullptr) {
+      before = GetWindow(frame->hwnd, GW_HWNDPREV);
+      if (before == nullptr) before = HWND_TOP;
+    }
+    if (before != hwnd) SetWindowPos(hwnd, before, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (frame == nullptr) before = hwnd;
+  }
+}
+
+void Window::SetTabOrder(std::span<Control* const> order) {
+  tabOrder_.clear();
+  for (Control* control : order) tabOrder_.push_back(HandleOf(*control));
+}
+
+void Window::ShowCentred() {
+  RECT frame;
+  GetWindowRect(hwnd_, &frame);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& area = monitor.rcWork;
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  // A frame larger than the work area keeps its title bar on it.
+  const int x = std::max(area.left, area.left + (area.right - area.left - width) / 2);
+  const int y = std::max(area.top, area.top + (area.bottom - area.top - height) / 2);
+  SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ShowWindow(hwnd_, SW_SHOW);
+  SetForegroundWindow(hwnd_);
+  UpdateWindow(hwnd_);
+}
+
+void Window::Close() { DestroyWindow(hwnd_); }
+
+void Window::OnClose(std::function<void()> handler) { onClose_ = std::move(handler); }
+
+void Window::OnDropFiles(std::function<void(const std::vector<std::string>& paths)> handler) {
+  onDropFiles_ = std::move(handler);
+  DragAcceptFiles(hwnd_, onDropFiles_ ? TRUE : FALSE);
+}
+
+bool Window::Key(const MSG& message) {
+  if (message.message != WM_KEYDOWN || (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd))) return false;
+  const bool ctrlOrAlt = GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
+  if (message.wParam == VK_TAB && !ctrlOrAlt) {
+    MoveFocus(GetKeyState(VK_SHIFT) >= 0);
+    return true;
+  }
+  if (message.wParam == VK_RETURN) {
+    const HWND focus = GetFocus();
+    const auto found = std::ranges::find(controls_, focus, &Placed::hwnd);
+    if (found != controls_.end() && dynamic_cast<CommandButton*>(found->control.get()) != nullptr) {
+      // As a dialog presses its focused button.
+      if (IsWindowEnabled(focus)) {
+        SendMessageW(hwnd_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(focus), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(focus));
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+void Window::MoveFocus(bool forward) {
+  const int count = static_cast<int>(tabOrder_.size());
+  if (count == 0) return;
+  const auto at = std::ranges::find(tabOrder_, GetFocus());
+  int index = at == tabOrder_.end() ? (forward ? -1 : count) : static_cast<int>(at - tabOrder_.begin());
+  for (int step = 0; step < count; ++step) {
+    index = (index + (forward ? 1 : count - 1)) % count;
+    const HWND candidate = tabOrder_[static_cast<std::size_t>(index)];
+    const auto placed = std::ranges::find(controls_, candidate, &Placed::hwnd);
+    if (placed == controls_.end() || !placed->takesFocus || !IsWindowVisible(candidate) ||
+        !IsWindowEnabled(candidate)) {
+      continue;
+    }
+    ::SetFocus(candidate);
+    // Tabbing into a text box selects its text, as in a dialog.
+    if (dynamic_cast<TextBox*>(placed->control.get()) != nullptr) SendMessageW(candidate, EM_SETSEL, 0, -1);
+    return;
+  }
+}
+
+void Window::Layout(UINT dpi) {
+  dpi_ = dpi;
+  HFONT old = font_;
+  font_ = NewUiFont(dpi_);
+  for (const Placed& placed : controls_) {
+    const RECT place = PixelsOf(placed);
+    SetWindowPos(placed.hwnd, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(placed.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+  }
+  DeleteObject(old);
+  SetClientSize(clientWidth_, clientHeight_);
+}
+
+void Window::DropFiles(HDROP drop) {
+  std::vector<std::string> paths;
+  const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    std::wstring path(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+    path.resize(DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
+    paths.push_back(Narrow(path));
+  }
+  DragFinish(drop);
+  if (onDropFiles_ && !paths.empty()) onDropFiles_(paths);
+}
+
+LRESULT CALLBACK Window::Procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+  if (Window* window = Of(hwnd)) return window->Receive(message, w, l);
+  return DefWindowProcW(hwnd, message, w, l);
+}
+
+LRESULT Window::Receive(UINT message, WPARAM w, LPARAM l) {
+  switch (message) {
+    case WM_COMMAND:
+      if (l != 0) {
+        if (NativeControl* control = NativeControlOf(reinterpret_cast<HWND>(l))) control->Command(HIWORD(w));
+        return 0;
+      }
+      break;
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(l);
+      if (NativeControl* control = NativeControlOf(item->hwndItem)) control->Draw(*item);
+      return TRUE;
+    }
+    case WM_MEASUREITEM: {
+      // Rows as high as the window's font, with a little air; a folder's
+      // row also fits its icon.
+      auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(l);
+      HDC dc = GetDC(hwnd_);
+      HGDIOBJ previous = SelectObject(dc, font_);
+      TEXTMETRICW metrics{};
+      GetTextMetricsW(dc, &metrics);
+      SelectObject(dc, previous);
+      ReleaseDC(hwnd_, dc);
+      int height = metrics.tmHeight;
+      if (creating_ == ControlClass::DirListBox)
+        height = std::max(height, MulDiv(16, static_cast<int>(dpi_), 96));
+      item->itemHeight = static_cast<UINT>(height + MulDiv(2, static_cast<int>(dpi_), 96));
+      return TRUE;
+    }
+    case WM_ACTIVATE:
+      // Windows gives the focus to the window itself when it is activated;
+      // the control that had it gets it back, as in a dialog.
+      if (LOWORD(w) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(hwnd_, focus)) lastFocus_ = focus;
+      } else if (lastFocus_ != nullptr && IsWindow(lastFocus_) && IsWindowEnabled(lastFocus_)) {
+        ::SetFocus(lastFocus_);
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      // The close box, the system menu's Close, Alt+F4.
+      if (onClose_) onClose_();
+      DestroyWindow(hwnd_);
+      return 0;
+    case WM_DESTROY:
+      // As the program's only window, its end is the program's.
+      PostQuitMessage(0);
+      return 0;
+    case WM_DROPFILES:
+      DropFiles(reinterpret_cast<HDROP>(w));
+      return 0;
+    case WM_DPICHANGED: {
+      const RECT* suggested = reinterpret_cast<const RECT*>(l);
+      Layout(HIWORD(w));
+      SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd_, message, w, l);
+}
+
+}  // namespace voskel::win32
