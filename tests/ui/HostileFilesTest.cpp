@@ -144,10 +144,12 @@ const std::vector<Reproducer> kReproducers = {
      }},
     {"F5_AnotherUsersLink", "F5 another user's link in a shared folder is not followed", true, kNeedsPosix,
      [](F& f, const std::string& w) {
+#ifndef _WIN32
        ::chmod(w.c_str(), 01777);
        WriteBytes(w + "/secret", "root's own");
        fs::create_symlink(w + "/secret", w + "/desk.html");
        ::lchown((w + "/desk.html").c_str(), 12345, 12345);
+#endif
        f.form->Dir1->SetPath(w);
        f.AddLink("a", "b");
        f.Retype(*f.form->Text3, "desk");

@@ -282,27 +282,30 @@ INSTANTIATE_TEST_SUITE_P(Ways, VanishedFolderTest, ::testing::Values(false, true
 // 0 and the last opens from the keyboard.
 TEST_F(TextEntryTest, AFolderOfMoreThan32767SubfoldersOpensToTheLast) {
   constexpr int kSubfolders = 33000;
-  // On a memory file system where there is one: making them is then quick.
-  const TempFolder big(fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path());
+  // On a memory file system where there is one (Wine shows Linux's as
+  // Z:\dev\shm): making them is then quick.
+  const fs::path memory = fs::absolute("/dev/shm");
+  const TempFolder big(fs::exists(memory) ? memory : fs::temp_directory_path());
   const std::string root = big.Str();
+  const auto path = [&](const std::string& name) { return (big.Path() / name).string(); };
   const auto name = [](int i) {
     char text[8];
     std::snprintf(text, sizeof text, "d%05d", i);
     return std::string(text);
   };
-  for (int i = 0; i < kSubfolders; ++i) ASSERT_TRUE(fs::create_directory(root + "/" + name(i)));
+  for (int i = 0; i < kSubfolders; ++i) ASSERT_TRUE(fs::create_directory(path(name(i))));
   form->Dir1->SetPath(root);
 
   EXPECT_EQ(form->Dir1->ListCount(), kSubfolders);
   EXPECT_EQ(form->Dir1->List(-1), root);
-  for (int i : {0, 32767, 32768, kSubfolders - 1}) EXPECT_EQ(form->Dir1->List(i), root + "/" + name(i));
+  for (int i : {0, 32767, 32768, kSubfolders - 1}) EXPECT_EQ(form->Dir1->List(i), path(name(i)));
   EXPECT_EQ(form->Dir1->List(kSubfolders), std::string());
 
   form->Dir1->SetListIndex(kSubfolders - 1);
   EXPECT_EQ(form->Dir1->ListIndex(), kSubfolders - 1);
   form->Dir1->SetFocus();
   driver->PressKey(*form->Dir1, key::kShift);  // opens the highlighted entry
-  EXPECT_EQ(form->Dir1->Path(), root + "/" + name(kSubfolders - 1));
+  EXPECT_EQ(form->Dir1->Path(), path(name(kSubfolders - 1)));
   EXPECT_EQ(form->Dir1->ListIndex(), -1);
   EXPECT_TRUE(messages.shown.empty());
 }
