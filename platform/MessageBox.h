@@ -3,6 +3,12 @@
 #include <optional>
 #include <string>
 
+// Windows' headers name their MessageBoxW call MessageBox, as a macro: in a
+// file that includes them, this class keeps its own name all the same.
+#ifdef MessageBox
+#undef MessageBox
+#endif
+
 namespace voskel {
 
 // The style values of the modal message box.

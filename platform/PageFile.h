@@ -9,6 +9,7 @@
 namespace voskel {
 
 class SystemCalls;
+class WindowsCalls;
 
 // The page file on disk. The lines go to a temporary file beside the page:
 // an anonymous one (O_TMPFILE) where the file system has them, which gets
@@ -37,13 +38,24 @@ class SystemCalls;
 // file and leaves the earlier page as it was.
 //
 // The description above is of the Linux implementation (platform/posix/);
-// another system keeps the same promises with its own calls.
+// another system keeps the same promises with its own calls. On Windows
+// (platform/windows/) the temporary file is a hidden named one
+// (".voskel-" and six letters), written, flushed and then put in the page's
+// place: by ReplaceFileW when the page exists, which keeps its attributes
+// and access rights, else by MoveFileExW with write-through. Failures carry
+// the numbers and descriptions of the Linux build for the same cause
+// (WindowsFailure). Windows refuses names Wine takes, so the file name is
+// checked first (IsWindowsFileName, failure 52); a folder or a read-only
+// file of the page's name is refused (75) before anything is written.
+// Paths of any length are taken (LongPath).
 class PageFile final : public TextOutput {
  public:
   PageFile();
   // Linux only. system: the calls that change the disk; a test may pass
   // failing ones.
   explicit PageFile(SystemCalls& system);
+  // The same on Windows (platform/windows/WindowsCalls.h).
+  explicit PageFile(WindowsCalls& system);
   ~PageFile() override;
   PageFile(const PageFile&) = delete;
   PageFile& operator=(const PageFile&) = delete;
@@ -55,7 +67,8 @@ class PageFile final : public TextOutput {
 
  private:
   void Flush();
-  // Gives the anonymous temporary file a hidden name beside the page.
+  // Linux only: gives the anonymous temporary file a hidden name beside the
+  // page.
   void Name();
   [[noreturn]] void Fail(int errorNumber);
   // Closes and removes the temporary file, if there is one.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/win32/AccessibleName.h"
 #include "platform/win32/NativeControl.h"
 
 namespace voskel::win32 {
@@ -36,15 +37,12 @@ class ControlOn : public Interface, public NativeControl {
   void SetVisible(bool visible) override { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
   void SetFocus() override { ::SetFocus(hwnd_); }
   bool HasFocus() const override { return GetFocus() == hwnd_; }
-  // Kept for an accessibility server; Windows itself names a control by its
-  // text or by the label before it.
-  void SetAccessibleName(const std::string& name) override { accessibleName_ = name; }
+  void SetAccessibleName(const std::string& name) override { AnnotateName(hwnd_, name); }
 
  protected:
   explicit ControlOn(HWND hwnd) : hwnd_(hwnd) { RegisterNativeControl(hwnd_, this); }
 
   HWND hwnd_;
-  std::string accessibleName_;
 };
 
 }  // namespace voskel::win32

@@ -18,13 +18,13 @@ class Label final : public ControlOn<voskel::Label> {
 
   std::string Caption() const override { return caption_; }
   void SetCaption(const std::string& caption) override;
-  // The label names the control for screen readers only: with no access key
-  // in its caption it moves no focus.
-  void SetBuddy(Control& control) override { buddy_ = &control; }
+  // A buddy only names its control for screen readers, and on Windows each
+  // control carries its own name (SetAccessibleName); with no access key in
+  // the caption the label moves no focus either.
+  void SetBuddy(Control& /*control*/) override {}
 
  private:
   std::string caption_;
-  Control* buddy_ = nullptr;
 };
 
 }  // namespace voskel::win32

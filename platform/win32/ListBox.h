@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ListBox.h"
+#include "platform/win32/MessageFilter.h"
 #include "platform/win32/NativeControl.h"
 
 namespace voskel::win32 {
@@ -20,8 +21,11 @@ namespace voskel::win32 {
 //
 // The window that holds it passes on WM_DRAWITEM (Draw) and WM_COMMAND
 // (Command); Click is raised for selections from code too, as Windows
-// raises no notification for them.
-class ListBox final : public voskel::ListBox, public NativeControl {
+// raises no notification for them, and once for each selection the user
+// makes (Windows notifies a click twice, on the button going down and up).
+// The comforts (KeyDown, the context menu, dragging a row) work through a
+// filter in front of the LISTBOX's own procedure.
+class ListBox final : public voskel::ListBox, public NativeControl, private MessageFilter {
  public:
   ListBox(HWND parent, int id, RECT place, HFONT font);
   ~ListBox() override;
@@ -57,6 +61,13 @@ class ListBox final : public voskel::ListBox, public NativeControl {
   void DescribeRowsBy(const voskel::ListBox& other) override;
 
  private:
+  bool Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) override;
+  // A row dragged: pressed, then (beyond the system's drag distance) moved
+  // with the button held, then dropped.
+  bool FilterDrag(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result);
+  int DropRow(HWND control, POINT at) const;
+  // Marks the row where the dragged one would go (-1 none).
+  void MarkDrop(int row);
   // Windows' count and selection, without a notification.
   void Sync(int selected);
   void RaiseClick();
@@ -70,6 +81,11 @@ class ListBox final : public voskel::ListBox, public NativeControl {
   std::vector<MenuCommand> menu_;
   std::function<void(std::int16_t, std::int16_t)> onDragRow_;
   const voskel::ListBox* describedBy_ = nullptr;  // kept for the accessibility server to come
+  int lastClickIndex_ = -1;                       // the selection Click was last raised for
+  int dragFrom_ = -1;                             // the row pressed, while the button is down
+  POINT pressedAt_{};
+  bool dragging_ = false;
+  int dropRow_ = -1;
 };
 
 }  // namespace voskel::win32

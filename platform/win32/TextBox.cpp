@@ -55,11 +55,14 @@ std::string TextBox::Text() const { return Narrow(WindowText(hwnd_)); }
 
 // Made one line first, so that setting what the box already shows is no
 // change. Windows sends EN_CHANGE from within SetWindowText, so the Change
-// handler has run when this returns.
+// handler has run when this returns. The caret goes to the end, where
+// typing goes on.
 void TextBox::SetText(const std::string& text) {
   const std::wstring line = OneLine(Widen(text));
   if (line == WindowText(hwnd_)) return;
   SetWindowTextW(hwnd_, line.c_str());
+  const auto end = static_cast<WPARAM>(GetWindowTextLengthW(hwnd_));
+  SendMessageW(hwnd_, EM_SETSEL, end, static_cast<LPARAM>(end));
 }
 
 void TextBox::OnChange(std::function<void()> handler) { onChange_ = std::move(handler); }

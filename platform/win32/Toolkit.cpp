@@ -1,6 +1,7 @@
 #include "platform/win32/Toolkit.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 #include <shellapi.h>
 
 #include <stdexcept>
@@ -28,6 +29,8 @@ void Win32MessageBox::Show(const std::string& text, MessageStyle style,
 void Win32ProgramEnd::End(int status) { PostQuitMessage(status); }
 
 Toolkit::Toolkit() {
+  // COM, for the screen readers' names of the controls and for opening pages.
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   WNDCLASSEXW wc{};
@@ -42,7 +45,10 @@ Toolkit::Toolkit() {
   SetWindowLongPtrW(later_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
-Toolkit::~Toolkit() { DestroyWindow(later_); }
+Toolkit::~Toolkit() {
+  DestroyWindow(later_);
+  CoUninitialize();
+}
 
 std::unique_ptr<voskel::Window> Toolkit::NewWindow() { return std::make_unique<Window>(); }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <windows.h>
-#undef MessageBox  // the interface's name, not Windows' macro
 
 #include <deque>
 #include <functional>

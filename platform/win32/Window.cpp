@@ -108,9 +108,18 @@ void Window::SetCaption(const std::string& caption) { SetWindowTextW(hwnd_, Wide
 void Window::SetClientSize(int widthTwips, int heightTwips) {
   clientWidth_ = widthTwips;
   clientHeight_ = heightTwips;
-  const SIZE frame =
-      FrameSizeFor(Pixels(widthTwips, dpi_), Pixels(heightTwips, dpi_), kStyle, kExStyle, dpi_);
+  const int width = Pixels(widthTwips, dpi_);
+  const int height = Pixels(heightTwips, dpi_);
+  const SIZE frame = FrameSizeFor(width, height, kStyle, kExStyle, dpi_);
   SetWindowPos(hwnd_, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // Where the frame Windows draws is not the one calculated (its DPI has
+  // not followed yet), the difference is made up once.
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  if (client.right != width || client.bottom != height) {
+    SetWindowPos(hwnd_, nullptr, 0, 0, frame.cx + width - client.right, frame.cy + height - client.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 RECT Window::PixelsOf(const Placed& placed) const {
@@ -134,7 +143,6 @@ Control& Window::Create(const ControlRow& row) {
     placed.left += frame->left;
     placed.top += frame->top;
   }
-  creating_ = row.kind;
   const int id = kFirstControlId + static_cast<int>(controls_.size());
   placed.control = NewControl(row, hwnd_, id, PixelsOf(placed), font_);
   placed.hwnd = HandleOf(*placed.control);
@@ -211,6 +219,9 @@ bool Window::Key(const MSG& message) {
   if (message.message != WM_KEYDOWN || (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd))) return false;
   const bool ctrlOrAlt = GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
   if (message.wParam == VK_TAB && !ctrlOrAlt) {
+    // Whoever moves by the keyboard sees where the focus is, as the dialog
+    // manager shows it once Tab is pressed.
+    SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     MoveFocus(GetKeyState(VK_SHIFT) >= 0);
     return true;
   }
@@ -294,8 +305,8 @@ LRESULT Window::Receive(UINT message, WPARAM w, LPARAM l) {
       return TRUE;
     }
     case WM_MEASUREITEM: {
-      // Rows as high as the window's font, with a little air; a folder's
-      // row also fits its icon.
+      // Rows as high as the window's font, with a little air (the folder
+      // list sets its own).
       auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(l);
       HDC dc = GetDC(hwnd_);
       HGDIOBJ previous = SelectObject(dc, font_);
@@ -303,10 +314,7 @@ LRESULT Window::Receive(UINT message, WPARAM w, LPARAM l) {
       GetTextMetricsW(dc, &metrics);
       SelectObject(dc, previous);
       ReleaseDC(hwnd_, dc);
-      int height = metrics.tmHeight;
-      if (creating_ == ControlClass::DirListBox)
-        height = std::max(height, MulDiv(16, static_cast<int>(dpi_), 96));
-      item->itemHeight = static_cast<UINT>(height + MulDiv(2, static_cast<int>(dpi_), 96));
+      item->itemHeight = static_cast<UINT>(metrics.tmHeight + MulDiv(2, static_cast<int>(dpi_), 96));
       return TRUE;
     }
     case WM_ACTIVATE:

@@ -84,8 +84,7 @@ class Window final : public voskel::Window {
   std::vector<HWND> tabOrder_;
   int clientWidth_ = 0;  // twips
   int clientHeight_ = 0;
-  HWND lastFocus_ = nullptr;                     // given back when the window is activated again
-  ControlClass creating_ = ControlClass::Label;  // the class of the control being made
+  HWND lastFocus_ = nullptr;  // given back when the window is activated again
   std::function<void()> onClose_;
   std::function<void(const std::vector<std::string>&)> onDropFiles_;
 };

@@ -1,4 +1,4 @@
-#include "platform/windows/PageFile.h"
+#include "platform/PageFile.h"
 
 #include <windows.h>
 
@@ -6,11 +6,13 @@
 #include <cerrno>
 #include <random>
 #include <stdexcept>
+#include <string>
 
 #include "platform/RunEncoding.h"
 #include "platform/posix/SystemFailure.h"
 #include "platform/windows/FileNameRules.h"
 #include "platform/windows/WideText.h"
+#include "platform/windows/WindowsCalls.h"
 #include "platform/windows/WindowsFailure.h"
 
 namespace voskel {
@@ -45,111 +47,134 @@ std::wstring HiddenName() {
 
 }  // namespace
 
+struct PageFile::State {
+  explicit State(WindowsCalls& calls) : system(calls) {}
+  WindowsCalls& system;
+  Cp932Encoder* encoder = nullptr;  // the one converter of the run, opened by the first Open
+  std::string folder;               // the page's folder as given, for the failures that name it
+  std::wstring target;
+  std::wstring tempPath;
+  bool replace = false;
+  void* file = nullptr;  // the temporary file's handle, null when none is open
+  std::string pending;
+};
+
+PageFile::PageFile() : PageFile(RealWindowsCalls()) {}
+
+PageFile::PageFile(WindowsCalls& system) : state_(std::make_unique<State>(system)) {}
+
 PageFile::~PageFile() { Discard(); }
 
 void PageFile::Open(const std::string& path) {
+  State& s = *state_;
   Discard();
-  pending_.clear();
-  pending_.reserve(kFlushSize);
-  if (encoder_ == nullptr) encoder_ = &RunEncoder();
+  s.pending.clear();
+  s.pending.reserve(kFlushSize);
+  if (s.encoder == nullptr) s.encoder = &RunEncoder();
   const std::size_t lastSeparator = path.find_last_of("\\/");
-  folder_ = lastSeparator == std::string::npos ? std::string() : path.substr(0, lastSeparator);
+  s.folder = lastSeparator == std::string::npos ? std::string() : path.substr(0, lastSeparator);
   if (path.find('\0') != std::string::npos || !IsWindowsFileName(NameOf(path))) {
-    throw WindowsFailure(ERROR_INVALID_NAME, folder_);
+    throw WindowsFailure(ERROR_INVALID_NAME, s.folder);
   }
-  target_ = LongPath(Widen(path));
+  s.target = LongPath(Widen(path));
 
-  const DWORD attributes = system_.Attributes(target_.c_str());
-  replace_ = attributes != INVALID_FILE_ATTRIBUTES;
-  if (replace_) {
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) throw SystemFailure(EISDIR, folder_);
+  const DWORD attributes = s.system.Attributes(s.target.c_str());
+  s.replace = attributes != INVALID_FILE_ATTRIBUTES;
+  if (s.replace) {
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) throw SystemFailure(EISDIR, s.folder);
     if (attributes & FILE_ATTRIBUTE_READONLY) {
       throw Failure(FailureNumber::PathFileAccess,
                     "ファイルにアクセスできません (書き込みが禁止されたファイルです)。");
     }
   } else if (const DWORD error = GetLastError(); error != ERROR_FILE_NOT_FOUND) {
     // A missing folder on the way shows itself when the temporary file is created.
-    if (error != ERROR_PATH_NOT_FOUND) throw WindowsFailure(error, folder_);
+    if (error != ERROR_PATH_NOT_FOUND) throw WindowsFailure(error, s.folder);
   }
 
-  std::wstring folder = FolderOf(target_);
+  std::wstring folder = FolderOf(s.target);
   if (!folder.ends_with(L'\\') && !folder.ends_with(L'/')) folder += L'\\';
   for (int attempt = 1;; ++attempt) {
     std::wstring temp = folder + HiddenName();
-    void* const file = system_.Create(temp.c_str(), GENERIC_WRITE, CREATE_NEW);
+    void* const file = s.system.Create(temp.c_str(), GENERIC_WRITE, CREATE_NEW);
     if (file != INVALID_HANDLE_VALUE) {
-      file_ = file;
-      tempPath_ = std::move(temp);
+      s.file = file;
+      s.tempPath = std::move(temp);
       return;
     }
     const DWORD error = GetLastError();
-    if (error != ERROR_FILE_EXISTS || attempt == kNameAttempts) throw WindowsFailure(error, folder_);
+    if (error != ERROR_FILE_EXISTS || attempt == kNameAttempts) throw WindowsFailure(error, s.folder);
   }
 }
 
 void PageFile::WriteLine(std::string_view utf8Line) {
-  if (file_ == nullptr) throw std::logic_error("PageFile::WriteLine without Open");
-  encoder_->EncodeAppend(utf8Line, pending_);
-  pending_ += "\r\n";
-  if (pending_.size() >= kFlushSize) Flush();
+  State& s = *state_;
+  if (s.file == nullptr) throw std::logic_error("PageFile::WriteLine without Open");
+  s.encoder->EncodeAppend(utf8Line, s.pending);
+  s.pending += "\r\n";
+  if (s.pending.size() >= kFlushSize) Flush();
 }
 
 void PageFile::WriteLines(const FixedLines& block) {
-  if (file_ == nullptr) throw std::logic_error("PageFile::WriteLines without Open");
-  pending_ += ConvertedBlock(block, *encoder_);
-  if (pending_.size() >= kFlushSize) Flush();
+  State& s = *state_;
+  if (s.file == nullptr) throw std::logic_error("PageFile::WriteLines without Open");
+  s.pending += ConvertedBlock(block, *s.encoder);
+  if (s.pending.size() >= kFlushSize) Flush();
 }
 
 void PageFile::Close() {
-  if (file_ == nullptr) throw std::logic_error("PageFile::Close without Open");
+  State& s = *state_;
+  if (s.file == nullptr) throw std::logic_error("PageFile::Close without Open");
   Flush();
-  if (!system_.FlushBuffers(file_)) Fail(GetLastError());
-  void* const file = file_;
-  file_ = nullptr;
-  if (!system_.Close(file)) Fail(GetLastError());
+  if (!s.system.FlushBuffers(s.file)) Fail(GetLastError());
+  void* const file = s.file;
+  s.file = nullptr;
+  if (!s.system.Close(file)) Fail(GetLastError());
 
-  if (replace_) {
-    if (system_.Replace(target_.c_str(), tempPath_.c_str())) {
-      tempPath_.clear();
+  if (s.replace) {
+    if (s.system.Replace(s.target.c_str(), s.tempPath.c_str())) {
+      s.tempPath.clear();
       return;
     }
     const DWORD error = GetLastError();
     // Removed since Open: nothing left to replace, so the page is moved in.
     if (error != ERROR_FILE_NOT_FOUND) Fail(error);
   }
-  if (!system_.Move(tempPath_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (!s.system.Move(s.tempPath.c_str(), s.target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     Fail(GetLastError());
   }
-  tempPath_.clear();
+  s.tempPath.clear();
 }
 
 void PageFile::Flush() {
-  const char* data = pending_.data();
-  std::size_t left = pending_.size();
+  State& s = *state_;
+  const char* data = s.pending.data();
+  std::size_t left = s.pending.size();
   while (left > 0) {
     const auto chunk = static_cast<std::uint32_t>(std::min<std::size_t>(left, 1u << 30));
     std::uint32_t written = 0;
-    if (!system_.Write(file_, data, chunk, &written)) Fail(GetLastError());
+    if (!s.system.Write(s.file, data, chunk, &written)) Fail(GetLastError());
     if (written == 0) Fail(ERROR_WRITE_FAULT);
     data += written;
     left -= written;
   }
-  pending_.clear();
+  s.pending.clear();
 }
 
-void PageFile::Fail(std::uint32_t windowsError) {
+void PageFile::Fail(int windowsError) {
   Discard();
-  throw WindowsFailure(windowsError, folder_);
+  throw WindowsFailure(static_cast<DWORD>(windowsError), state_->folder);
 }
 
 void PageFile::Discard() noexcept {
-  if (file_ != nullptr) {
-    system_.Close(file_);
-    file_ = nullptr;
+  State& s = *state_;
+  if (s.file != nullptr) {
+    s.system.Close(s.file);
+    s.file = nullptr;
   }
-  if (!tempPath_.empty()) {
-    system_.Delete(tempPath_.c_str());
-    tempPath_.clear();
+  if (!s.tempPath.empty()) {
+    s.system.Delete(s.tempPath.c_str());
+    s.tempPath.clear();
   }
 }
 

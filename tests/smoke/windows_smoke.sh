@@ -45,11 +45,15 @@ enter_text() {
   if LC_ALL=C grep -q '^[ -~]*$' <<<"$1"; then
     type_ascii "$1"
   else
-    printf '%s' "$1" | xclip -selection clipboard -i
-    sleep 0.3
+    # In the foreground, so that it is ended at the end and holds none of
+    # ctest's output open.
+    printf '%s' "$1" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
+    PIDS+=($!)
+    wait_for clipboard_holds "$1" || fail "the clipboard does not take the text"
     key ctrl+v
   fi
 }
+clipboard_holds() { [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ]; }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 active_is_not() { ! active_is "$1"; }
 

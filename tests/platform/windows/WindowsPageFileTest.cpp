@@ -5,8 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/PageFile.h"
 #include "platform/posix/SystemFailure.h"
-#include "platform/windows/PageFile.h"
+#include "platform/windows/WindowsCalls.h"
 #include "tests/support/TempFolder.h"
 
 namespace voskel::test {
