@@ -11,6 +11,14 @@ struct FileBytes {
   Result result = Result::Ok;
   std::string bytes;
   int errorNumber = 0;  // errno, for Unreadable
+
+  // A file that was not read, and why.
+  static FileBytes Refused(Result result, int errorNumber = 0) {
+    FileBytes file;
+    file.result = result;
+    file.errorNumber = errorNumber;
+    return file;
+  }
 };
 
 // Reads the regular file at path, at most maxBytes of it: a larger file is

@@ -13,18 +13,11 @@
 namespace voskel {
 namespace {
 
-FileBytes Refused(FileBytes::Result result, int errorNumber = 0) {
-  FileBytes file;
-  file.result = result;
-  file.errorNumber = errorNumber;
-  return file;
-}
-
 FileBytes NotOpened(int error) {
   if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == ELOOP) {
-    return Refused(FileBytes::Result::Missing, error);
+    return FileBytes::Refused(FileBytes::Result::Missing, error);
   }
-  return Refused(FileBytes::Result::Unreadable, error);
+  return FileBytes::Refused(FileBytes::Result::Unreadable, error);
 }
 
 // The file that named (an O_PATH handle) names, opened for reading: through
@@ -48,16 +41,17 @@ int ReopenForReading(int named, const std::string& path) {
 }  // namespace
 
 FileBytes ReadWholeFile(const std::string& path, std::size_t maxBytes) {
-  if (path.find('\0') != std::string::npos) return Refused(FileBytes::Result::Missing);
+  if (path.find('\0') != std::string::npos) return FileBytes::Refused(FileBytes::Result::Missing);
   // Opening some devices does something: the file's type is checked on a
   // handle that only names it, and only a regular file is opened through it.
   const FileDescriptor named(::open(path.c_str(), O_PATH | O_CLOEXEC));
   if (named.Get() < 0) return NotOpened(errno);
   struct stat status {};
-  if (::fstat(named.Get(), &status) != 0) return Refused(FileBytes::Result::Unreadable, errno);
-  if (S_ISDIR(status.st_mode)) return Refused(FileBytes::Result::Folder);
-  if (!S_ISREG(status.st_mode)) return Refused(FileBytes::Result::NotAFile);
-  if (static_cast<unsigned long long>(status.st_size) > maxBytes) return Refused(FileBytes::Result::TooBig);
+  if (::fstat(named.Get(), &status) != 0) return FileBytes::Refused(FileBytes::Result::Unreadable, errno);
+  if (S_ISDIR(status.st_mode)) return FileBytes::Refused(FileBytes::Result::Folder);
+  if (!S_ISREG(status.st_mode)) return FileBytes::Refused(FileBytes::Result::NotAFile);
+  if (static_cast<unsigned long long>(status.st_size) > maxBytes)
+    return FileBytes::Refused(FileBytes::Result::TooBig);
   // Non-blocking all the same, so that nothing can hang the open.
   const FileDescriptor fd(ReopenForReading(named.Get(), path));
   if (fd.Get() < 0) return NotOpened(errno);
@@ -68,18 +62,18 @@ FileBytes ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   std::size_t used = 0;
   for (;;) {
     if (used == file.bytes.size()) {
-      if (used > maxBytes) return Refused(FileBytes::Result::TooBig);
+      if (used > maxBytes) return FileBytes::Refused(FileBytes::Result::TooBig);
       file.bytes.resize(std::min(file.bytes.size() * 2, maxBytes + 1));
     }
     const ssize_t got = ::read(fd.Get(), file.bytes.data() + used, file.bytes.size() - used);
     if (got < 0) {
       if (errno == EINTR) continue;
-      return Refused(FileBytes::Result::Unreadable, errno);
+      return FileBytes::Refused(FileBytes::Result::Unreadable, errno);
     }
     if (got == 0) break;
     used += static_cast<std::size_t>(got);
   }
-  if (used > maxBytes) return Refused(FileBytes::Result::TooBig);
+  if (used > maxBytes) return FileBytes::Refused(FileBytes::Result::TooBig);
   file.bytes.resize(used);
   return file;
 }

@@ -34,28 +34,20 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 }  // namespace
 
 FolderList::FolderList(HWND parent, int id, RECT place, HFONT font)
-    : hwnd_(CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NODATA |
+    : ControlOn(CreateChild(L"LISTBOX", L"",
+                            WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NODATA |
                                 LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT,
-                            place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
-                            nullptr)) {
-  if (hwnd_ == nullptr) throw Failure(FailureNumber::Internal, "フォルダーの一覧を作れません。");
-  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+                            WS_EX_CLIENTEDGE, parent, id, place, font)) {
   // Set here rather than measured by the window: the list answers for its
   // own rows.
   SendMessageW(hwnd_, LB_SETITEMHEIGHT, 0, RowHeight(hwnd_, font, icons_.Size()));
-  RegisterNativeControl(hwnd_, this);
   InstallFilter(hwnd_, *this);
 }
 
+// The window itself goes with ControlOn.
 FolderList::~FolderList() {
-  if (!IsWindow(hwnd_)) return;
-  RemoveFilter(hwnd_, *this);
-  DestroyWindow(hwnd_);
+  if (IsWindow(hwnd_)) RemoveFilter(hwnd_, *this);
 }
-
-HWND FolderList::Handle() const { return hwnd_; }
 
 void FolderList::Command(WORD notification) {
   if (notification != LBN_DBLCLK || !std::exchange(doubleClickOnRow_, false)) return;
@@ -104,15 +96,6 @@ void FolderList::Draw(const DRAWITEMSTRUCT& item) {
     DrawFocusRect(dc, &item.rcItem);
   }
 }
-
-bool FolderList::Enabled() const { return IsWindowEnabled(hwnd_); }
-void FolderList::SetEnabled(bool enabled) { EnableWindow(hwnd_, enabled); }
-bool FolderList::Visible() const { return (GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0; }
-void FolderList::SetVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
-void FolderList::SetFocus() { ::SetFocus(hwnd_); }
-bool FolderList::HasFocus() const { return GetFocus() == hwnd_; }
-// Screen readers name a list box after its window text.
-void FolderList::SetAccessibleName(const std::string& name) { SetWindowTextW(hwnd_, Widen(name).c_str()); }
 
 std::string FolderList::Path() const {
   return currentRow_ >= 0 ? chain_[static_cast<std::size_t>(currentRow_)] : std::string();
@@ -170,20 +153,11 @@ void FolderList::OnDblClick(std::function<void()> handler) { onDblClick_ = std::
 bool FolderList::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) {
   if (FilterKeyDown(control, message, w, l, onKeyDown_, result)) return true;
   switch (message) {
-    case WM_CHAR: {
-      const auto c = static_cast<wchar_t>(w);
-      if (c < L' ' || c == 0x7F) return false;
+    case WM_CHAR:
+      if (!TypeAhead::IsText(w)) return false;
+      if (const auto seek = typeAhead_.TypeUnit(w, static_cast<DWORD>(GetMessageTime()))) SeekEntry(*seek);
       result = 0;
-      if (IS_HIGH_SURROGATE(c)) {
-        highSurrogate_ = c;
-      } else if (IS_LOW_SURROGATE(c)) {
-        const wchar_t pair[] = {std::exchange(highSurrogate_, 0), c};
-        if (pair[0] != 0) TypeAheadBy({pair, 2});
-      } else {
-        TypeAheadBy({&c, 1});
-      }
       return true;
-    }
     case WM_LBUTTONDOWN:
       // A click below the last entry keeps the highlight where it is.
       if (RowAt(control, {GET_X_LPARAM(l), GET_Y_LPARAM(l)}) >= 0) return false;
@@ -198,10 +172,9 @@ bool FolderList::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT&
   }
 }
 
-void FolderList::TypeAheadBy(std::wstring_view c) {
+void FolderList::SeekEntry(const TypeAhead::Seek& seek) {
   const int rows = RowCount();
   if (rows == 0) return;
-  const TypeAhead::Seek seek = typeAhead_.Type(c, static_cast<DWORD>(GetMessageTime()));
   const int highlighted = HighlightedRow();
   int start = std::max(highlighted, 0);
   if (seek.afterHighlighted && highlighted >= 0) start = start < rows - 1 ? start + 1 : 0;

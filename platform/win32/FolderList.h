@@ -10,9 +10,9 @@
 #include "platform/FolderList.h"
 #include "platform/FolderListing.h"
 #include "platform/RecentListings.h"
+#include "platform/win32/ControlOn.h"
 #include "platform/win32/FolderIcons.h"
 #include "platform/win32/MessageFilter.h"
-#include "platform/win32/NativeControl.h"
 #include "platform/win32/TypeAhead.h"
 
 namespace voskel::win32 {
@@ -27,24 +27,13 @@ namespace voskel::win32 {
 // the folder shown, or one of those visited last, unchanged since it was
 // read, reads nothing again (RecentListings). Typing a name's first letters
 // highlights it (TypeAhead), found in the sorted names.
-class FolderList final : public voskel::FolderList, public NativeControl, private MessageFilter {
+class FolderList final : public ControlOn<voskel::FolderList>, private MessageFilter {
  public:
   FolderList(HWND parent, int id, RECT place, HFONT font);
   ~FolderList() override;
-  FolderList(const FolderList&) = delete;
-  FolderList& operator=(const FolderList&) = delete;
 
-  HWND Handle() const override;
   void Command(WORD notification) override;
   void Draw(const DRAWITEMSTRUCT& item) override;
-
-  bool Enabled() const override;
-  void SetEnabled(bool enabled) override;
-  bool Visible() const override;
-  void SetVisible(bool visible) override;
-  void SetFocus() override;
-  bool HasFocus() const override;
-  void SetAccessibleName(const std::string& name) override;
 
   std::string Path() const override;
   void SetPath(const std::string& folder) override;
@@ -57,7 +46,7 @@ class FolderList final : public voskel::FolderList, public NativeControl, privat
 
  private:
   bool Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) override;
-  void TypeAheadBy(std::wstring_view c);
+  void SeekEntry(const TypeAhead::Seek& seek);
   // The first row from start on, wrapping round to the first row, whose
   // name starts with text, case ignored; -1 for none.
   int FirstRowStartingWith(const std::string& text, int start) const;
@@ -70,7 +59,6 @@ class FolderList final : public voskel::FolderList, public NativeControl, privat
   void Highlight(int row);
   void Open();
 
-  HWND hwnd_;
   FolderIcons icons_;
   std::vector<std::string> chain_;  // the root down to the current folder, full paths
   std::shared_ptr<const FolderListing> listing_;
@@ -79,7 +67,6 @@ class FolderList final : public voskel::FolderList, public NativeControl, privat
   KeyDownHandler onKeyDown_;
   std::function<void()> onDblClick_;
   TypeAhead typeAhead_;
-  wchar_t highSurrogate_ = 0;      // the first half of a character typed in two
   bool doubleClickOnRow_ = false;  // the last double click hit an entry
 };
 

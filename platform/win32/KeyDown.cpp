@@ -1,8 +1,7 @@
 #include "platform/win32/KeyDown.h"
 
-#include <commctrl.h>
-
 #include "platform/KeyCodes.h"
+#include "platform/win32/MessageFilter.h"
 
 namespace voskel::win32 {
 namespace {
@@ -30,7 +29,7 @@ bool FilterKeyDown(HWND list, UINT message, WPARAM w, LPARAM l, const KeyDownHan
                    LRESULT& result) {
   if (!handler) return false;
   if (message == WM_GETDLGCODE) {
-    result = DefSubclassProc(list, message, w, l);
+    result = PassOn(list, message, w, l);
     const auto* asked = reinterpret_cast<const MSG*>(l);
     if (asked != nullptr && IsKeyDown(asked->message) && !MovesFocus(asked->wParam))
       result |= DLGC_WANTMESSAGE;

@@ -1,10 +1,8 @@
 #include "platform/win32/ListBox.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "platform/Failure.h"
@@ -16,22 +14,16 @@
 namespace voskel::win32 {
 
 ListBox::ListBox(HWND parent, int id, RECT place, HFONT font)
-    : hwnd_(CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NODATA |
+    : ControlOn(CreateChild(L"LISTBOX", L"",
+                            WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NODATA |
                                 LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT,
-                            place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
-                            nullptr)) {
-  if (hwnd_ == nullptr) throw Failure(FailureNumber::Internal, "リストボックスを作れません。");
-  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  RegisterNativeControl(hwnd_, this);
+                            WS_EX_CLIENTEDGE, parent, id, place, font)) {
   InstallFilter(hwnd_, *this);
 }
 
+// The window itself goes with ControlOn.
 ListBox::~ListBox() {
-  if (!IsWindow(hwnd_)) return;
-  RemoveFilter(hwnd_, *this);
-  DestroyWindow(hwnd_);
+  if (IsWindow(hwnd_)) RemoveFilter(hwnd_, *this);
 }
 
 void ListBox::Draw(const DRAWITEMSTRUCT& item) {
@@ -48,33 +40,12 @@ void ListBox::Draw(const DRAWITEMSTRUCT& item) {
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
   }
   if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &item.rcItem);
-  if (dropRow_ >= 0 && item.itemID == static_cast<UINT>(dropRow_)) {
-    // Above the row when the dragged one moves up, below it when down.
-    RECT line = item.rcItem;
-    if (dragFrom_ > dropRow_) {
-      line.bottom = line.top + 2;
-    } else {
-      line.top = line.bottom - 2;
-    }
-    FillRect(dc, &line, GetSysColorBrush(COLOR_WINDOWTEXT));
-  }
+  rowDrag_.DrawMark(dc, static_cast<int>(item.itemID), item.rcItem);
 }
 
 void ListBox::Command(WORD notification) {
   if (notification == LBN_SELCHANGE && ListIndex() != lastClickIndex_) RaiseClick();
   if (notification == LBN_SETFOCUS && onGotFocus_) onGotFocus_();
-}
-
-bool ListBox::Enabled() const { return IsWindowEnabled(hwnd_); }
-void ListBox::SetEnabled(bool enabled) { EnableWindow(hwnd_, enabled); }
-bool ListBox::Visible() const { return (GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0; }
-void ListBox::SetVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
-void ListBox::SetFocus() { ::SetFocus(hwnd_); }
-bool ListBox::HasFocus() const { return GetFocus() == hwnd_; }
-// Screen readers name a list box after its window text.
-void ListBox::SetAccessibleName(const std::string& name) {
-  accessibleName_ = Widen(name);
-  SetWindowTextW(hwnd_, accessibleName_.c_str());
 }
 
 void ListBox::AddItem(const std::string& text) { AddItem(text, ListCount()); }
@@ -134,29 +105,32 @@ void ListBox::OnGotFocus(std::function<void()> handler) { onGotFocus_ = std::mov
 void ListBox::OnKeyDown(KeyDownHandler handler) { onKeyDown_ = std::move(handler); }
 void ListBox::SetMenu(std::vector<MenuCommand> commands) { menu_ = std::move(commands); }
 void ListBox::OnDragRow(std::function<void(std::int16_t, std::int16_t)> handler) {
-  onDragRow_ = std::move(handler);
+  rowDrag_.OnDropped(std::move(handler));
 }
 
 void ListBox::DescribeRowsBy(const voskel::ListBox& other) { describedBy_ = &other; }
 
-// The row ends where it is dropped: on a row, at that row; below the last
-// row (or off the list), last.
-int ListBox::DropRow(HWND control, POINT at) const {
-  const int row = RowAt(control, at);
-  return row >= 0 ? row : ListCount() - 1;
-}
-
-void ListBox::MarkDrop(int row) {
-  if (row == dragFrom_) row = -1;
-  if (row == dropRow_) return;
-  for (const int changed : {dropRow_, row}) {
-    RECT rect;
-    if (changed >= 0 && SendMessageW(hwnd_, LB_GETITEMRECT, static_cast<WPARAM>(changed),
-                                     reinterpret_cast<LPARAM>(&rect)) != LB_ERR) {
-      InvalidateRect(hwnd_, &rect, FALSE);
+// The first row from the selected one (or the one after it) on, wrapping
+// round, whose text starts with the text sought, case ignored.
+void ListBox::SeekRow(const TypeAhead::Seek& seek) {
+  const int rows = ListCount();
+  const int selected = ListIndex();
+  int start = std::max(selected, 0);
+  if (seek.afterHighlighted && selected >= 0) start = (start + 1) % std::max(rows, 1);
+  const auto length = static_cast<int>(seek.text.size());
+  for (int i = 0; i < rows; ++i) {
+    const int row = (start + i) % rows;
+    const std::wstring& text = rows_[static_cast<std::size_t>(row)];
+    if (text.size() < seek.text.size() ||
+        CompareStringOrdinal(text.c_str(), length, seek.text.c_str(), length, TRUE) != CSTR_EQUAL) {
+      continue;
     }
+    if (row != selected) {
+      SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+      RaiseClick();
+    }
+    return;
   }
-  dropRow_ = row;
 }
 
 // Only the count changes: Windows redraws what is shown, and the scroll
@@ -188,8 +162,24 @@ bool OpensMenu(UINT message, WPARAM key) {
 
 bool ListBox::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) {
   if (FilterKeyDown(control, message, w, l, onKeyDown_, result)) return true;
+  // With nothing selected the arrows start at the first row, wherever
+  // Windows left its caret.
+  if (message == WM_KEYDOWN && (w == VK_DOWN || w == VK_UP || w == VK_NEXT || w == VK_PRIOR) &&
+      ListIndex() < 0 && ListCount() > 0) {
+    SendMessageW(control, LB_SETCURSEL, 0, 0);
+    RaiseClick();
+    result = 0;
+    return true;
+  }
   const POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
   switch (message) {
+    case WM_CHAR:
+      // Windows leaves type-ahead in a list of its owner's rows to the
+      // owner.
+      if (!TypeAhead::IsText(w)) break;
+      if (const auto seek = typeAhead_.TypeUnit(w, static_cast<DWORD>(GetMessageTime()))) SeekRow(*seek);
+      result = 0;
+      return true;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       // A click below the last row changes nothing.
@@ -224,55 +214,7 @@ bool ListBox::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& re
     default:
       break;
   }
-  return FilterDrag(control, message, w, l, result);
-}
-
-bool ListBox::FilterDrag(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) {
-  if (!onDragRow_) return false;
-  const POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
-  switch (message) {
-    case WM_LBUTTONDOWN:
-      // The list selects the row pressed (and takes the mouse) as ever.
-      result = DefSubclassProc(control, message, w, l);
-      dragFrom_ = RowAt(control, at);
-      pressedAt_ = at;
-      dragging_ = false;
-      return true;
-    case WM_MOUSEMOVE:
-      if (dragFrom_ < 0 || !(w & MK_LBUTTON)) return false;
-      dragging_ = dragging_ || std::abs(at.x - pressedAt_.x) > GetSystemMetrics(SM_CXDRAG) ||
-                  std::abs(at.y - pressedAt_.y) > GetSystemMetrics(SM_CYDRAG);
-      if (!dragging_) return false;
-      // While a row is dragged the selection stays on it; the list scrolls
-      // toward the pointer past either edge, and a line marks where the row
-      // would go.
-      SetCursor(LoadCursorW(nullptr, IDC_SIZENS));
-      if (RECT area; GetClientRect(control, &area) && (at.y < area.top || at.y >= area.bottom)) {
-        const auto top = static_cast<int>(SendMessageW(control, LB_GETTOPINDEX, 0, 0));
-        SendMessageW(control, LB_SETTOPINDEX,
-                     static_cast<WPARAM>(std::max(0, top + (at.y < area.top ? -1 : 1))), 0);
-      }
-      MarkDrop(DropRow(control, at));
-      result = 0;
-      return true;
-    case WM_LBUTTONUP: {
-      const int from = std::exchange(dragFrom_, -1);
-      const bool dropped = std::exchange(dragging_, false) && from >= 0;
-      MarkDrop(-1);
-      result = DefSubclassProc(control, message, w, l);  // lets the mouse go
-      if (!dropped) return true;
-      const int to = DropRow(control, at);
-      if (to != from) onDragRow_(static_cast<std::int16_t>(from), static_cast<std::int16_t>(to));
-      return true;
-    }
-    case WM_CAPTURECHANGED:
-      dragFrom_ = -1;
-      dragging_ = false;
-      MarkDrop(-1);
-      return false;
-    default:
-      return false;
-  }
+  return rowDrag_.Filter(control, message, w, l, result);
 }
 
 }  // namespace voskel::win32

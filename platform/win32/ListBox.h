@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/ListBox.h"
+#include "platform/win32/ControlOn.h"
 #include "platform/win32/MessageFilter.h"
-#include "platform/win32/NativeControl.h"
+#include "platform/win32/RowDrag.h"
+#include "platform/win32/TypeAhead.h"
 
 namespace voskel::win32 {
 
@@ -25,24 +27,13 @@ namespace voskel::win32 {
 // makes (Windows notifies a click twice, on the button going down and up).
 // The comforts (KeyDown, the context menu, dragging a row) work through a
 // filter in front of the LISTBOX's own procedure.
-class ListBox final : public voskel::ListBox, public NativeControl, private MessageFilter {
+class ListBox final : public ControlOn<voskel::ListBox>, private MessageFilter {
  public:
   ListBox(HWND parent, int id, RECT place, HFONT font);
   ~ListBox() override;
-  ListBox(const ListBox&) = delete;
-  ListBox& operator=(const ListBox&) = delete;
 
-  HWND Handle() const override { return hwnd_; }
   void Draw(const DRAWITEMSTRUCT& item) override;
   void Command(WORD notification) override;
-
-  bool Enabled() const override;
-  void SetEnabled(bool enabled) override;
-  bool Visible() const override;
-  void SetVisible(bool visible) override;
-  void SetFocus() override;
-  bool HasFocus() const override;
-  void SetAccessibleName(const std::string& name) override;
 
   void AddItem(const std::string& text) override;
   void AddItem(const std::string& text, std::int16_t index) override;
@@ -62,30 +53,20 @@ class ListBox final : public voskel::ListBox, public NativeControl, private Mess
 
  private:
   bool Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) override;
-  // A row dragged: pressed, then (beyond the system's drag distance) moved
-  // with the button held, then dropped.
-  bool FilterDrag(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result);
-  int DropRow(HWND control, POINT at) const;
-  // Marks the row where the dragged one would go (-1 none).
-  void MarkDrop(int row);
+  void SeekRow(const TypeAhead::Seek& seek);
   // Windows' count and selection, without a notification.
   void Sync(int selected);
   void RaiseClick();
 
-  HWND hwnd_;
   std::vector<std::wstring> rows_;
-  std::wstring accessibleName_;
   std::function<void()> onClick_;
   std::function<void()> onGotFocus_;
   KeyDownHandler onKeyDown_;
   std::vector<MenuCommand> menu_;
-  std::function<void(std::int16_t, std::int16_t)> onDragRow_;
+  RowDrag rowDrag_;
   const voskel::ListBox* describedBy_ = nullptr;  // kept for the accessibility server to come
-  int lastClickIndex_ = -1;                       // the selection Click was last raised for
-  int dragFrom_ = -1;                             // the row pressed, while the button is down
-  POINT pressedAt_{};
-  bool dragging_ = false;
-  int dropRow_ = -1;
+  TypeAhead typeAhead_;
+  int lastClickIndex_ = -1;  // the selection Click was last raised for
 };
 
 }  // namespace voskel::win32

@@ -1,30 +1,44 @@
 #include "platform/win32/MessageFilter.h"
 
-#include <commctrl.h>
-
 namespace voskel::win32 {
 namespace {
 
-constexpr UINT_PTR kSubclassId = 1;
+MessageFilter* FilterOf(HWND control) {
+  return reinterpret_cast<MessageFilter*>(GetWindowLongPtrW(control, GWLP_USERDATA));
+}
 
-LRESULT CALLBACK Filtered(HWND control, UINT message, WPARAM w, LPARAM l, UINT_PTR /*id*/, DWORD_PTR data) {
+LRESULT CALLBACK Filtered(HWND control, UINT message, WPARAM w, LPARAM l) {
+  MessageFilter* filter = FilterOf(control);
+  if (filter == nullptr) return DefWindowProcW(control, message, w, l);
   if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(control, Filtered, kSubclassId);
-    return DefSubclassProc(control, message, w, l);
+    const LRESULT result = PassOn(control, message, w, l);
+    RemoveFilter(control, *filter);
+    return result;
   }
   LRESULT result = 0;
-  if (reinterpret_cast<MessageFilter*>(data)->Filter(control, message, w, l, result)) return result;
-  return DefSubclassProc(control, message, w, l);
+  if (filter->Filter(control, message, w, l, result)) return result;
+  return PassOn(control, message, w, l);
 }
 
 }  // namespace
 
 void InstallFilter(HWND control, MessageFilter& filter) {
-  SetWindowSubclass(control, Filtered, kSubclassId, reinterpret_cast<DWORD_PTR>(&filter));
+  SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&filter));
+  filter.original_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Filtered)));
 }
 
-void RemoveFilter(HWND control, MessageFilter& /*filter*/) {
-  RemoveWindowSubclass(control, Filtered, kSubclassId);
+void RemoveFilter(HWND control, MessageFilter& filter) {
+  if (filter.original_ == nullptr) return;
+  SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(filter.original_));
+  SetWindowLongPtrW(control, GWLP_USERDATA, 0);
+  filter.original_ = nullptr;
+}
+
+LRESULT PassOn(HWND control, UINT message, WPARAM w, LPARAM l) {
+  MessageFilter* filter = FilterOf(control);
+  if (filter == nullptr || filter->original_ == nullptr) return DefWindowProcW(control, message, w, l);
+  return CallWindowProcW(filter->original_, control, message, w, l);
 }
 
 }  // namespace voskel::win32

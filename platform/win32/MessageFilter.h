@@ -5,7 +5,11 @@
 namespace voskel::win32 {
 
 // What a control does with its messages before the procedure of its
-// Windows class sees them (a subclass of the one window).
+// Windows class sees them: the control's window procedure is replaced by
+// one that asks the filter first. The filter is found through the control's
+// GWLP_USERDATA, which Wine reads without a trip to its server (a
+// comctl32 subclass, found through a window property, made each message
+// of a list box several times dearer there).
 class MessageFilter {
  public:
   // True when the message is dealt with and result holds its answer; false
@@ -14,11 +18,21 @@ class MessageFilter {
 
  protected:
   ~MessageFilter() = default;
+
+ private:
+  friend void InstallFilter(HWND control, MessageFilter& filter);
+  friend void RemoveFilter(HWND control, MessageFilter& filter);
+  friend LRESULT PassOn(HWND control, UINT message, WPARAM w, LPARAM l);
+  WNDPROC original_ = nullptr;
 };
 
 // Puts filter in front of control's procedure until the control is
 // destroyed or the filter removed.
 void InstallFilter(HWND control, MessageFilter& filter);
 void RemoveFilter(HWND control, MessageFilter& filter);
+
+// Has the class's procedure deal with a message now, for a filter that
+// acts after it.
+LRESULT PassOn(HWND control, UINT message, WPARAM w, LPARAM l);
 
 }  // namespace voskel::win32

@@ -8,13 +8,6 @@
 namespace voskel {
 namespace {
 
-FileBytes Refused(FileBytes::Result result, int errorNumber = 0) {
-  FileBytes file;
-  file.result = result;
-  file.errorNumber = errorNumber;
-  return file;
-}
-
 // Closes the handle however the reader ends.
 struct Handle {
   HANDLE h;
@@ -26,7 +19,7 @@ struct Handle {
 }  // namespace
 
 FileBytes ReadWholeFile(const std::string& path, std::size_t maxBytes) {
-  if (path.find('\0') != std::string::npos) return Refused(FileBytes::Result::Missing);
+  if (path.find('\0') != std::string::npos) return FileBytes::Refused(FileBytes::Result::Missing);
   // Others may go on writing, renaming or removing it: reading locks nothing.
   // Backup semantics let a folder be opened, to be told apart.
   const Handle file{CreateFileW(
@@ -36,19 +29,19 @@ FileBytes ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME ||
         error == ERROR_FILENAME_EXCED_RANGE || error == ERROR_INVALID_DRIVE) {
-      return Refused(FileBytes::Result::Missing, ErrnoOf(error));
+      return FileBytes::Refused(FileBytes::Result::Missing, ErrnoOf(error));
     }
-    return Refused(FileBytes::Result::Unreadable, ErrnoOf(error));
+    return FileBytes::Refused(FileBytes::Result::Unreadable, ErrnoOf(error));
   }
   // A device or a pipe is no file, and never read: it could block.
-  if (GetFileType(file.h) != FILE_TYPE_DISK) return Refused(FileBytes::Result::NotAFile);
+  if (GetFileType(file.h) != FILE_TYPE_DISK) return FileBytes::Refused(FileBytes::Result::NotAFile);
   BY_HANDLE_FILE_INFORMATION info{};
   if (!GetFileInformationByHandle(file.h, &info))
-    return Refused(FileBytes::Result::Unreadable, ErrnoOf(GetLastError()));
-  if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return Refused(FileBytes::Result::Folder);
+    return FileBytes::Refused(FileBytes::Result::Unreadable, ErrnoOf(GetLastError()));
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return FileBytes::Refused(FileBytes::Result::Folder);
   const unsigned long long size =
       (static_cast<unsigned long long>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-  if (size > maxBytes) return Refused(FileBytes::Result::TooBig);
+  if (size > maxBytes) return FileBytes::Refused(FileBytes::Result::TooBig);
 
   FileBytes read;
   // One byte more than allowed tells a file that grew meanwhile.
@@ -56,18 +49,18 @@ FileBytes ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   std::size_t used = 0;
   for (;;) {
     if (used == read.bytes.size()) {
-      if (used > maxBytes) return Refused(FileBytes::Result::TooBig);
+      if (used > maxBytes) return FileBytes::Refused(FileBytes::Result::TooBig);
       read.bytes.resize(std::min(read.bytes.size() * 2, maxBytes + 1));
     }
     DWORD got = 0;
     const DWORD want = static_cast<DWORD>(std::min<std::size_t>(read.bytes.size() - used, 1u << 30));
     if (!ReadFile(file.h, read.bytes.data() + used, want, &got, nullptr)) {
-      return Refused(FileBytes::Result::Unreadable, ErrnoOf(GetLastError()));
+      return FileBytes::Refused(FileBytes::Result::Unreadable, ErrnoOf(GetLastError()));
     }
     if (got == 0) break;
     used += got;
   }
-  if (used > maxBytes) return Refused(FileBytes::Result::TooBig);
+  if (used > maxBytes) return FileBytes::Refused(FileBytes::Result::TooBig);
   read.bytes.resize(used);
   return read;
 }

@@ -10,6 +10,7 @@
 #include "model/LinkList.h"
 #include "model/VectorSequence.h"
 #include "platform/Failure.h"
+#include "tests/support/FailingSequence.h"
 
 namespace voskel::test {
 namespace {
@@ -190,37 +191,6 @@ TEST(LinkHistoryTest, FullList) {
   history.Redo();
   EXPECT_EQ(links.Count(), kMaxLinks);
 }
-
-// A sequence that fails with "out of memory" on its n-th change once armed.
-class FailingSequence final : public TextSequence {
- public:
-  std::int16_t Count() const override { return inner_.Count(); }
-  std::string At(std::int16_t index) const override { return inner_.At(index); }
-  void InsertAt(std::int16_t position, const std::string& text) override {
-    Change();
-    inner_.InsertAt(position, text);
-  }
-  void RemoveAt(std::int16_t index) override {
-    Change();
-    inner_.RemoveAt(index);
-  }
-  std::string ReplaceAt(std::int16_t index, std::string text) override {
-    Change();
-    return inner_.ReplaceAt(index, std::move(text));
-  }
-  void FailOnChange(int change) {
-    failOn_ = change;
-    changes_ = 0;
-  }
-
- private:
-  void Change() {
-    if (++changes_ == failOn_) throw OutOfMemory();
-  }
-  VectorSequence inner_;
-  int failOn_ = 0;
-  int changes_ = 0;
-};
 
 // An undo that fails part way leaves the list paired and a history that
 // no longer pretends to know it.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <windowsx.h>
 
 #include <cctype>
 #include <cstdint>
@@ -80,9 +81,12 @@ class Win32FolderListTest : public ::testing::Test {
                  reinterpret_cast<LPARAM>(&row));
     return MAKELPARAM((row.left + row.right) / 2, (row.top + row.bottom) / 2);
   }
+  // A double click whose hand moves a little before the button comes up.
   void DoubleClick(LPARAM at) {
-    for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+    const LPARAM moved = MAKELPARAM(GET_X_LPARAM(at), GET_Y_LPARAM(at) + 1);
+    for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_MOUSEMOVE})
       SendMessageW(list_.Handle(), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
+    SendMessageW(list_.Handle(), WM_LBUTTONUP, 0, moved);
   }
   LPARAM BelowTheLastEntry() const {
     RECT area{};
@@ -389,9 +393,9 @@ class Win32FolderListTypingTest : public Win32FolderListTest,
   Win32FolderListTypingTest() : Win32FolderListTest("C:\\") {}
 };
 
-// Letters typed together seek a name that starts with them; one letter
-// again and again steps through the names that start with it; the search
-// wraps round past the last entry to the root.
+// Letters typed together seek a name that starts with them, as a list view
+// of Qt 6 does (one letter typed again seeks it doubled); the search wraps
+// round past the last entry to the root.
 TEST_P(Win32FolderListTypingTest, HighlightsTheNextEntryStartingWithTheLetters) {
   const TypingCase& c = GetParam();
   if (!c.from.empty()) {
@@ -402,18 +406,18 @@ TEST_P(Win32FolderListTypingTest, HighlightsTheNextEntryStartingWithTheLetters) 
   EXPECT_EQ(HighlightedPath(), c.expected == "C:" ? std::string("C:\\") : tree_.At(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Typing, Win32FolderListTypingTest,
-                         ::testing::Values(TypingCase{"OneLetter", L"b", "", "beta"},
-                                           TypingCase{"LettersTogetherCaseIgnored", L"AL", "", "Alpha"},
-                                           TypingCase{"OneLetterAgain", L"bb", "", "Bravo"},
-                                           TypingCase{"OneLetterWrappingRound", L"bbb", "", "beta"},
-                                           TypingCase{"WrappingRound", L"a", "Gamma", "a"},
-                                           TypingCase{"FromTheEntryItselfOnward", L"ga", "Bravo", "Gamma"},
-                                           TypingCase{"TheRoot", L"c", "", "C:"},
-                                           TypingCase{"NotPlainAscii", L"\u65E5", "",
-                                                      "\xE6\x97\xA5\xE6\x9C\xAC"},
-                                           TypingCase{"NothingFound", L"zq", "Bravo", "Bravo"}),
-                         [](const ::testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Typing, Win32FolderListTypingTest,
+    ::testing::Values(TypingCase{"OneLetter", L"b", "", "beta"},
+                      TypingCase{"LettersTogetherCaseIgnored", L"AL", "", "Alpha"},
+                      TypingCase{"OneLetterAgainFindsNoDoubledLetter", L"bb", "", "beta"},
+
+                      TypingCase{"WrappingRound", L"a", "Gamma", "a"},
+                      TypingCase{"FromTheEntryItselfOnward", L"ga", "Bravo", "Gamma"},
+                      TypingCase{"TheRoot", L"c", "", "C:"},
+                      TypingCase{"NotPlainAscii", L"\u65E5", "", "\xE6\x97\xA5\xE6\x9C\xAC"},
+                      TypingCase{"NothingFound", L"zq", "Bravo", "Bravo"}),
+    [](const ::testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace voskel::test

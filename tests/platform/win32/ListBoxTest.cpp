@@ -147,6 +147,52 @@ TEST_F(Win32ListBoxTest, KeyDownSeesTheKeyFirstAndCanDiscardIt) {
   EXPECT_EQ(clicks_, 2);  // SetListIndex, then the Down let through
 }
 
+// With nothing selected the arrow keys start at the first row, wherever
+// Windows' caret was left.
+TEST_F(Win32ListBoxTest, ArrowsWithNothingSelectedSelectTheFirstRow) {
+  AddRows(3);
+  for (WPARAM key : {VK_DOWN, VK_UP, VK_NEXT, VK_PRIOR}) {
+    list_.SetListIndex(2);
+    list_.SetListIndex(-1);
+    clicks_ = 0;
+    Send(WM_KEYDOWN, key, 1);
+    EXPECT_EQ(list_.ListIndex(), 0) << key;
+    EXPECT_EQ(clicks_, 1) << key;
+  }
+}
+
+struct TypingCase {
+  const char* name;
+  int selected;
+  std::wstring typed;  // together
+  int expected;
+  int clicks;  // one for each row selected on the way
+};
+
+class Win32ListBoxTypingTest : public Win32ListBoxTest, public ::testing::WithParamInterface<TypingCase> {};
+
+// Typing the first letters of a row selects it, as in the Linux list:
+// letters together, case ignored, from the row after the selected one,
+// wrapping round; a Click each time the selection changes.
+TEST_P(Win32ListBoxTypingTest, SelectsTheNextRowStartingWithTheLetters) {
+  for (const char* text : {"apple", "Banana", "berry", "\xE3\x81\x82\xE3\x81\x84", "cherry"})
+    list_.AddItem(text);
+  list_.SetListIndex(static_cast<std::int16_t>(GetParam().selected));
+  clicks_ = 0;
+  for (wchar_t c : GetParam().typed) Send(WM_CHAR, c, 1);
+  EXPECT_EQ(list_.ListIndex(), GetParam().expected);
+  EXPECT_EQ(clicks_, GetParam().clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typing, Win32ListBoxTypingTest,
+                         ::testing::Values(TypingCase{"OneLetter", 0, L"b", 1, 1},
+                                           TypingCase{"LettersTogetherCaseIgnored", 0, L"BE", 2, 2},
+                                           TypingCase{"NothingSelected", -1, L"a", 0, 1},
+                                           TypingCase{"WrappingRound", 4, L"a", 0, 1},
+                                           TypingCase{"NotPlainAscii", 0, L"\u3042", 3, 1},
+                                           TypingCase{"NothingFound", 2, L"z", 2, 0}),
+                         [](const ::testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
+
 TEST(Win32ContextMenuTest, HoldsTheCommandsAsTheyStandWhenItOpens) {
   int asked = 0;
   const std::vector<MenuCommand> commands{
