@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/KeyCodes.h"
@@ -178,9 +179,9 @@ int CALLBACK CollectText(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LP
   return 1;
 }
 
-// A context menu while it is open: the owner is told when the menu waits
-// for input (WM_ENTERIDLE), and a hook on the thread's sent messages acts
-// then, once.
+// A context menu while it is open. Its loop runs inside the call that
+// opened it and dispatches the thread's timer messages, so a timer finds
+// the menu's window there (class #32768) and acts on it, once.
 class OpenMenu {
  public:
   using Act = std::function<void(HMENU menu, HWND menuWindow)>;
@@ -195,31 +196,35 @@ class OpenMenu {
  private:
   explicit OpenMenu(Act act) : act_(std::move(act)) {
     current_ = this;
-    hook_ = SetWindowsHookExW(WH_CALLWNDPROC, Watch, nullptr, GetCurrentThreadId());
+    timer_ = SetTimer(nullptr, 0, 20, Tick);
   }
   ~OpenMenu() {
-    UnhookWindowsHookEx(hook_);
+    KillTimer(nullptr, timer_);
     current_ = nullptr;
   }
 
-  static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
-    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && current_ != nullptr) {
-      if (sent->message == WM_INITMENUPOPUP && current_->menu_ == nullptr) {
-        current_->menu_ = reinterpret_cast<HMENU>(sent->wParam);
-      } else if (sent->message == WM_ENTERIDLE && sent->wParam == MSGF_MENU && current_->menu_ != nullptr &&
-                 !current_->acted_) {
-        current_->acted_ = true;
-        current_->act_(current_->menu_, reinterpret_cast<HWND>(sent->lParam));
-      }
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
+  static BOOL CALLBACK FindMenuWindow(HWND window, LPARAM found) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (std::wstring_view(name) != L"#32768" || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+  }
+
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    if (current_ == nullptr || current_->acted_) return;
+    HWND menuWindow = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindMenuWindow, reinterpret_cast<LPARAM>(&menuWindow));
+    if (menuWindow == nullptr) return;
+    const auto menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+    if (menu == nullptr) return;
+    current_->acted_ = true;
+    current_->act_(menu, menuWindow);
   }
 
   static inline OpenMenu* current_ = nullptr;
-  HHOOK hook_;
+  UINT_PTR timer_;
   Act act_;
-  HMENU menu_ = nullptr;
   bool acted_ = false;
 };
 
@@ -282,12 +287,12 @@ class Win32Driver final : public Driver {
   }
   void ClickRow(Control& list, int row) override {
     RECT rect;
-    if (RowRect(list, row, rect)) PostClick(HandleOf(list), CentreOf(rect));
+    if (ShownRowRect(list, row, rect)) PostClick(HandleOf(list), CentreOf(rect));
   }
   void DoubleClickRow(Control& list, int row) override {
     const HWND window = HandleOf(list);
     RECT rect;
-    if (!Reachable(window) || !RowRect(list, row, rect)) return;
+    if (!Reachable(window) || !ShownRowRect(list, row, rect)) return;
     const POINT at = CentreOf(rect);
     PostMouse(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMouse(window, WM_LBUTTONUP, 0, at);
@@ -377,10 +382,9 @@ class Win32Driver final : public Driver {
         ++downs;
         if (!item.entry.caption.starts_with(caption) || !item.entry.enabled) continue;
         found = true;
-        const HWND to = menuWindow != nullptr ? menuWindow : window_->Handle();
-        PostKey(to, VK_HOME, false, false, false);
-        for (int i = 0; i < downs; ++i) PostKey(to, VK_DOWN, false, false, false);
-        PostKey(to, VK_RETURN, false, false, false);
+        PostKey(menuWindow, VK_HOME, false, false, false);
+        for (int i = 0; i < downs; ++i) PostKey(menuWindow, VK_DOWN, false, false, false);
+        PostKey(menuWindow, VK_RETURN, false, false, false);
         return;
       }
       EndMenu();
@@ -456,6 +460,18 @@ class Win32Driver final : public Driver {
   }
 
  private:
+  // The place of a row, scrolled into view first as the user would
+  // scroll to it; false when there is no such row.
+  static bool ShownRowRect(Control& list, int row, RECT& rect) {
+    const HWND window = HandleOf(list);
+    if (!RowRect(list, row, rect)) return false;
+    RECT client;
+    GetClientRect(window, &client);
+    if (rect.top >= client.top && rect.bottom <= client.bottom) return true;
+    SendMessageW(window, LB_SETTOPINDEX, static_cast<WPARAM>(row), 0);
+    Pump();
+    return RowRect(list, row, rect);
+  }
   static bool RowRect(Control& list, int row, RECT& rect) {
     return SendMessageW(HandleOf(list), LB_GETITEMRECT, static_cast<WPARAM>(row),
                         reinterpret_cast<LPARAM>(&rect)) != LB_ERR;
