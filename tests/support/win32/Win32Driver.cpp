@@ -47,10 +47,9 @@ POINT CentreOf(const RECT& rect) { return {(rect.left + rect.right) / 2, (rect.t
 
 LPARAM At(POINT point) { return MAKELPARAM(point.x, point.y); }
 
+// The point travels in the message, as the controls read it; the cursor
+// itself stays where it is.
 void PostMouse(HWND window, UINT message, WPARAM buttons, POINT at) {
-  POINT screen = at;
-  ClientToScreen(window, &screen);
-  SetCursorPos(screen.x, screen.y);  // what GetCursorPos and the messages' own point tell
   PostMessageW(window, message, buttons, At(at));
 }
 
