@@ -35,6 +35,26 @@ class Driver {
   virtual bool ClickBelowTheRows(Control& list) = 0;
   // The row the list highlights, counted from its top row as drawn.
   virtual int CurrentRow(Control& list) = 0;
+  // The text the list draws in a row, which may be less than the row holds.
+  virtual std::string ShownText(Control& list, int row) = 0;
+  // Drags a row with the mouse: a press on row from selects it, and the
+  // release lands on row to, or below the last row when to lies past it.
+  virtual void DragRow(Control& list, int from, int to) = 0;
+
+  // One entry of a context menu as the user sees it; keys are the keys
+  // shown beside the caption.
+  struct MenuEntry {
+    std::string caption;
+    std::string keys;
+    bool enabled;
+    friend bool operator==(const MenuEntry&, const MenuEntry&) = default;
+  };
+  // Opens the control's context menu as the menu key does, reads its
+  // entries (separators left out) and closes it again.
+  virtual std::vector<MenuEntry> Menu(Control& control) = 0;
+  // Opens the context menu and chooses the entry whose caption starts with
+  // caption; false (the menu closed) when there is none or it is disabled.
+  virtual bool ChooseFromMenu(Control& control, const std::string& caption) = 0;
 
   // Types text (UTF-8) into the control, character by character.
   virtual void Type(Control& control, const std::string& text) = 0;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/qt/Window.h"
-#include "tests/support/ListClicks.h"
 #include "tests/support/QtControls.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RecordingProgramEnd.h"
@@ -23,8 +22,6 @@ struct FormFixture {
   QTemporaryDir home;
   RecordingMessageBox messages;
   RecordingProgramEnd programEnd;
-  std::vector<std::string> opened;  // the pages the window asked the browser to open
-  bool browserStarts = true;
   qt::Window* window = nullptr;  // owned by form
   std::unique_ptr<Form1> form;
 
@@ -32,22 +29,12 @@ struct FormFixture {
     qputenv("HOME", home.path().toUtf8());
     auto made = std::make_unique<qt::Window>();
     window = made.get();
-    form = std::make_unique<Form1>(std::move(made), messages, programEnd, [this](const std::string& path) {
-      opened.push_back(path);
-      return browserStarts;
-    });
+    form = std::make_unique<Form1>(std::move(made), messages, programEnd);
     form->Start();
     QVERIFY(QTest::qWaitForWindowActive(window));
   }
 
   QWidget* Window() const { return window; }
-
-  std::string HomePath() const { return home.path().toStdString(); }
-
-  static QString FocusName() {
-    QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("(none)");
-  }
 
   // The user's ways of acting on the window.
   static void Type(Control* control, const QString& text) { Type(Widget(control), text); }
@@ -67,8 +54,6 @@ struct FormFixture {
     Key(Widget(control), key, mods);
   }
   static void Click(Control* button) { QTest::mouseClick(Widget(button), Qt::LeftButton); }
-  static void ClickRow(Control* list, int row) { test::ClickRow(View(list), row); }
-  static void DoubleClickRow(Control* list, int row) { test::DoubleClickRow(View(list), row); }
 
   // Replaces what a box holds, as a user does: select all, then type.
   static void Retype(Control* box, const QString& text) {
@@ -86,22 +71,6 @@ struct FormFixture {
     Retype(form->Text1, display);
     Retype(form->Text2, path);
     Click(form->Command3);
-  }
-
-  // Gives List1 the focus with the mouse-free Tab path, which enables
-  // Delete, Up and Down once the list holds a link.
-  void FocusList() {
-    form->Text1->SetFocus();
-    for (int i = 0; i < 20 && QApplication::focusWidget() != Widget(form->List1); ++i) {
-      Key(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    QCOMPARE(QApplication::focusWidget(), Widget(form->List1));
-  }
-
-  std::vector<std::string> Rows(const ListBox* list) const {
-    std::vector<std::string> rows;
-    for (std::int16_t i = 0; i < list->ListCount(); ++i) rows.push_back(list->List(i));
-    return rows;
   }
 };
 

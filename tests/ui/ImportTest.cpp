@@ -20,6 +20,13 @@ const Rows kThreePaths = {"http://www.example.co.jp/", "file:///home/user/メモ
 
 using ImportTest = WindowFixture;
 
+// Skips a case that brings bookmarks in where the build cannot read them.
+#if VOSKEL_READS_BOOKMARKS
+#define SKIP_WITHOUT_BOOKMARKS()
+#else
+#define SKIP_WITHOUT_BOOKMARKS() GTEST_SKIP() << "this build cannot read bookmarks (no HTML parser)"
+#endif
+
 // The page comes back with the folder list and the file name on it, so
 // Generate writes the same bytes again.
 TEST_F(ImportTest, AReopenedPageIsWrittenAgainByteForByte) {
@@ -45,6 +52,7 @@ TEST_F(ImportTest, AReopenedPageIsWrittenAgainByteForByte) {
 
 // Dropped bookmarks join the links already there; folder and name stay.
 TEST_F(ImportTest, DroppedBookmarksAreAppended) {
+  SKIP_WITHOUT_BOOKMARKS();
   AddLink("既存", "old.html");
   Retype(*form->Text3, "mine");
   const std::string folder = form->Dir1->Path();
@@ -86,6 +94,7 @@ TEST_F(ImportTest, FilesThatBringNothingAreReportedAndTheRestRead) {
 // Links go through the list's one append path: a full list takes no more,
 // and says how many stayed out.
 TEST_F(ImportTest, AFullListTakesNoMore) {
+  SKIP_WITHOUT_BOOKMARKS();
   for (int i = 0; i < kMaxLinks - 1; ++i) {
     form->List1->AddItem("x");
     form->List2->AddItem("y");
@@ -122,6 +131,9 @@ TEST_F(ImportTest, ManyFilesThatBringNothingMakeOneMessage) {
 // A page whose name is not valid UTF-8 is written again under its own
 // name, not beside itself under the name the box shows.
 TEST_F(ImportTest, APageNamedInOtherBytesIsWrittenAgainInPlace) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows names files in UTF-16: there is no name in other bytes";
+#endif
   const std::string folder = home / "web";
   std::filesystem::create_directory(folder);
   const std::string page = folder + "/bad\xff\xfename.html";

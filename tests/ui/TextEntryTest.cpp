@@ -23,12 +23,15 @@ struct Tree {
     for (const char* sub : {"Alpha/a1/deep", "Alpha/a2", "beta", ".hidden"})
       fs::create_directories(dir.Path() / sub);
   }
-  std::string Path(const char* relative = "") const { return *relative ? dir / relative : dir.Str(); }
+  // The path of relative in the system's own separators, as the list names it.
+  std::string Path(const char* relative = "") const {
+    return *relative ? (dir.Path() / relative).make_preferred().string() : dir.Str();
+  }
   // The path of relative with "." and ".." taken out, as the list names it.
   std::string Resolved(const std::string& relative) const {
     if (relative.empty()) return dir.Str();
     std::string path = (dir.Path() / relative).lexically_normal().string();
-    if (path.size() > 1 && path.back() == '/') path.pop_back();
+    if (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
     return path;
   }
 };
@@ -174,6 +177,9 @@ TEST_F(TextEntryTest, TheKeyboardAloneMakesAPage) {
 // A NUL pasted into the file name would cut the path short and replace
 // another file; the box drops it, so the page gets the name as shown.
 TEST_F(TextEntryTest, APastedNulInTheFileNameReplacesNoOtherFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows' clipboard text ends at its first NUL: no NUL can be pasted there";
+#endif
   WriteBytes(home / "keep.txt", "kept");
   ASSERT_TRUE(fs::exists(home / "keep.txt"));
   AddLink("A", "a");
@@ -276,27 +282,30 @@ INSTANTIATE_TEST_SUITE_P(Ways, VanishedFolderTest, ::testing::Values(false, true
 // 0 and the last opens from the keyboard.
 TEST_F(TextEntryTest, AFolderOfMoreThan32767SubfoldersOpensToTheLast) {
   constexpr int kSubfolders = 33000;
-  // On a memory file system where there is one: making them is then quick.
-  const TempFolder big(fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path());
+  // On a memory file system where there is one (Wine shows Linux's as
+  // Z:\dev\shm): making them is then quick.
+  const fs::path memory = fs::absolute("/dev/shm");
+  const TempFolder big(fs::exists(memory) ? memory : fs::temp_directory_path());
   const std::string root = big.Str();
+  const auto path = [&](const std::string& name) { return (big.Path() / name).string(); };
   const auto name = [](int i) {
     char text[8];
     std::snprintf(text, sizeof text, "d%05d", i);
     return std::string(text);
   };
-  for (int i = 0; i < kSubfolders; ++i) ASSERT_TRUE(fs::create_directory(root + "/" + name(i)));
+  for (int i = 0; i < kSubfolders; ++i) ASSERT_TRUE(fs::create_directory(path(name(i))));
   form->Dir1->SetPath(root);
 
   EXPECT_EQ(form->Dir1->ListCount(), kSubfolders);
   EXPECT_EQ(form->Dir1->List(-1), root);
-  for (int i : {0, 32767, 32768, kSubfolders - 1}) EXPECT_EQ(form->Dir1->List(i), root + "/" + name(i));
+  for (int i : {0, 32767, 32768, kSubfolders - 1}) EXPECT_EQ(form->Dir1->List(i), path(name(i)));
   EXPECT_EQ(form->Dir1->List(kSubfolders), std::string());
 
   form->Dir1->SetListIndex(kSubfolders - 1);
   EXPECT_EQ(form->Dir1->ListIndex(), kSubfolders - 1);
   form->Dir1->SetFocus();
   driver->PressKey(*form->Dir1, key::kShift);  // opens the highlighted entry
-  EXPECT_EQ(form->Dir1->Path(), root + "/" + name(kSubfolders - 1));
+  EXPECT_EQ(form->Dir1->Path(), path(name(kSubfolders - 1)));
   EXPECT_EQ(form->Dir1->ListIndex(), -1);
   EXPECT_TRUE(messages.shown.empty());
 }
@@ -304,6 +313,9 @@ TEST_F(TextEntryTest, AFolderOfMoreThan32767SubfoldersOpensToTheLast) {
 // A folder opened through a symbolic link keeps the path the user took,
 // and the page is written there.
 TEST_F(TextEntryTest, ASymbolicLinkStaysInThePathTheUserTook) {
+#ifdef _WIN32
+  GTEST_SKIP() << "making a symbolic link on Windows needs a privilege a user does not have by default";
+#endif
   Tree tree;
   fs::create_directory_symlink(tree.Path("Alpha"), tree.Path("link"));
   form->Dir1->SetPath(tree.Path());

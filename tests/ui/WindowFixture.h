@@ -21,23 +21,37 @@ namespace voskel::test {
 // A started main window, driven through the toolkit's driver, with recorded
 // message boxes and program end. HOME is a fresh folder, so the folder list
 // starts there (the default folder never exists here) and pages written to
-// it are cleaned up.
+// it are cleaned up. Windows takes the user's folder from the system, not
+// from HOME: there the folder list is pointed at the fresh folder once the
+// window has started. The pages the window asks the browser to open are
+// recorded, and the browser starts unless browserStarts is false.
 class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifndef _WIN32
     if (const char* home = std::getenv("HOME")) savedHome_ = home;
     ::setenv("HOME", home.Str().c_str(), 1);
-    form = std::make_unique<Form1>(driver->NewWindow(), messages, programEnd);
+#endif
+    form =
+        std::make_unique<Form1>(driver->NewWindow(), messages, programEnd, [this](const std::string& path) {
+          opened.push_back(path);
+          return browserStarts;
+        });
     form->Start();
+#ifdef _WIN32
+    form->Dir1->SetPath(home.Str());
+#endif
     ASSERT_TRUE(driver->WaitUntilActive());
   }
   void TearDown() override {
     form.reset();
+#ifndef _WIN32
     if (savedHome_) {
       ::setenv("HOME", savedHome_->c_str(), 1);
     } else {
       ::unsetenv("HOME");
     }
+#endif
   }
 
   // Replaces what a box holds, as a user does: select all, then type.
@@ -75,6 +89,8 @@ class WindowFixture : public ::testing::Test {
   TempFolder home;
   RecordingMessageBox messages;
   RecordingProgramEnd programEnd;
+  std::vector<std::string> opened;
+  bool browserStarts = true;
   std::unique_ptr<Driver> driver = NewDriver();
   std::unique_ptr<Form1> form;
 

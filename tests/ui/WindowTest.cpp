@@ -33,12 +33,20 @@ TEST_F(WindowTest, StartsReadyForTheFirstLink) {
 
 // The default folder never exists here: the list starts at HOME, silently.
 TEST_F(WindowTest, StartsAtHomeWhenTheDefaultFolderIsMissing) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows takes the user's folder from the system, not from HOME (the folder choice is "
+                  "tested with the Windows folders in tests/platform/windows)";
+#endif
   EXPECT_EQ(form->Dir1->Path(), home.Str());
   EXPECT_EQ(form->Dir1->ListIndex(), -1);
   EXPECT_TRUE(programEnd.statuses.empty());
 }
 
 TEST(WindowStartTest, StartsAtTheWorkingFolderWhenHomeIsMissingToo) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows takes the user's folder from the system, not from HOME (the folder choice is "
+                  "tested with the Windows folders in tests/platform/windows)";
+#else
   const char* saved = std::getenv("HOME");
   const std::optional<std::string> home = saved != nullptr ? std::optional<std::string>(saved) : std::nullopt;
   ::setenv("HOME", "/nonexistent/home/of/nobody", 1);
@@ -54,6 +62,7 @@ TEST(WindowStartTest, StartsAtTheWorkingFolderWhenHomeIsMissingToo) {
   }
   ASSERT_TRUE(started);
   EXPECT_EQ(form.Dir1->Path(), std::filesystem::current_path().string());
+#endif
 }
 
 struct TabCase {

@@ -1,10 +1,13 @@
 // The driver on Qt: real events through Qt Test on the offscreen platform.
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QUrl>
 #include <QtTest>
+#include <functional>
 #include <map>
 
 #include "platform/KeyCodes.h"
@@ -69,6 +72,46 @@ class QtDriver final : public Driver {
     return true;
   }
   int CurrentRow(Control& list) override { return test::CurrentRow(ViewOf(list)); }
+  std::string ShownText(Control& list, int row) override { return RowText(ViewOf(list), row).toStdString(); }
+  void DragRow(Control& list, int from, int to) override {
+    ClickRow(list, from);
+    QAbstractItemView& view = ViewOf(list);
+    const int count = RowCount(view);
+    const QRect last = RowRect(view, count - 1);
+    const QPoint at =
+        to < count ? RowRect(view, to).center() : QPoint(last.center().x(), last.bottom() + last.height());
+    const std::unique_ptr<QMimeData> data(view.model()->mimeData({RowIndex(view, from)}));
+    QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &move);
+    QDropEvent drop(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &drop);
+  }
+
+  std::vector<MenuEntry> Menu(Control& control) override {
+    std::vector<MenuEntry> entries;
+    WithMenu(control, [&](QMenu& menu) {
+      for (QAction* action : menu.actions()) {
+        if (action->isSeparator()) continue;
+        const QStringList parts = action->text().split(u'\t');
+        entries.push_back({parts.value(0).toStdString(), parts.value(1).toStdString(), action->isEnabled()});
+      }
+    });
+    return entries;
+  }
+  bool ChooseFromMenu(Control& control, const std::string& caption) override {
+    bool found = false;
+    WithMenu(control, [&](QMenu& menu) {
+      for (QAction* action : menu.actions()) {
+        if (!action->text().startsWith(QString::fromStdString(caption)) || !action->isEnabled()) continue;
+        found = true;
+        action->trigger();
+        return;
+      }
+    });
+    return found;
+  }
 
   void Type(Control& control, const std::string& text) override { TypeInto(&qt::WidgetOf(control), text); }
   void TypeInFocus(const std::string& text) override { TypeInto(QApplication::focusWidget(), text); }
@@ -117,6 +160,22 @@ class QtDriver final : public Driver {
   }
 
  private:
+  // Opens the control's context menu as the menu key does, lets pick act on
+  // it while it is open and closes it; the window is active again once the
+  // menu has gone, as on a desktop.
+  void WithMenu(Control& control, const std::function<void(QMenu&)>& pick) {
+    QWidget& widget = qt::WidgetOf(control);
+    const QPoint at = widget.rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, widget.mapToGlobal(at));
+    QApplication::sendEvent(&widget, &event);
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      pick(*menu);
+      menu->close();
+    }
+    window_->activateWindow();
+    QTest::qWaitForWindowActive(window_);
+  }
+
   static void TypeInto(QWidget* widget, const std::string& text) {
     for (const QChar ch : QString::fromStdString(text)) {
       if (ch.unicode() < 0x80) {
