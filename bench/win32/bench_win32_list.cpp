@@ -14,6 +14,7 @@
 // batch and the floor's take turns at going first; the ratios are the
 // medians of the pairs' ratios, in the thread's CPU time and in wall time.
 //   bench_win32_list [NAME_PART]   runs the measures whose names hold it
+// (VOSKEL_BENCH_TRACE set: each batch's number of cycles on stderr)
 #include <windows.h>
 
 #include <algorithm>
