@@ -7,7 +7,7 @@ BUILD := build/$(PRESET)
 GENERATOR ?=
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench package windows test-windows windows-package clean
+.PHONY: deps configure build run test bench package windows test-windows bench-windows windows-package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -51,6 +51,11 @@ windows:
 # The Windows build's tests, under Wine on a private X server.
 test-windows:
 	scripts/test-windows.sh
+
+# The Windows build's list against a bare Win32 window, under Wine on a
+# private X server: one line a measure, as make bench prints them.
+bench-windows:
+	scripts/run-windows-benchmarks.sh
 
 # The Windows installer and portable archive of build/windows/voskel.exe
 # (make windows builds it; WINDOWS_EXE= packages another one instead):

@@ -1,40 +1,12 @@
 #!/bin/bash
 # Builds the Windows program and its tests (make windows) and runs the tests
-# under Wine: a private prefix in build/windows/wine, booted on a private X
-# server in a Japanese locale generated into build/windows/locale (code
-# page 932, as Japanese Windows), with one wineserver kept up for all the
-# test programs and ended at the end.
+# under Wine, in the environment of scripts/wine-env.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh $(scripts/windows-packages.sh)
 
-BUILD=build/windows
 cmake --preset windows ${CMAKE_FLAGS:-} >/dev/null
 cmake --build --preset windows
 
-export LOCPATH="$PWD/$BUILD/locale"
-if [ ! -d "$LOCPATH/ja_JP.UTF-8" ]; then
-  mkdir -p "$LOCPATH"
-  localedef -i ja_JP -f UTF-8 "$LOCPATH/ja_JP.UTF-8"
-fi
-export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
-export WINEPREFIX="$PWD/$BUILD/wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-
-# A display of its own, whichever number is free.
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-read -r -u "$displayfd" number
-export DISPLAY=":$number"
-
-finish() {
-  wineserver -k 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-}
-trap finish EXIT
-
-# Wine's desktop stays bound to the display the prefix was booted on.
-mkdir -p "$WINEPREFIX"
-wineserver -p
-wineboot -i >/dev/null 2>&1
+source scripts/wine-env.sh
 ctest --preset windows "$@"

@@ -1,24 +1,21 @@
 #include "platform/win32/CommandButton.h"
 
-#include <commctrl.h>
-
 #include <utility>
 
 #include "platform/windows/WideText.h"
 
 namespace voskel::win32 {
 
-namespace {
-constexpr UINT_PTR kSubclassId = 1;
-}  // namespace
-
 CommandButton::CommandButton(HWND parent, int id, RECT place, HFONT font)
     : ControlOn(
           CreateChild(L"BUTTON", L"", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, parent, id, place, font)) {
-  SetWindowSubclass(hwnd_, Procedure, kSubclassId, 0);
+  InstallFilter(hwnd_, *this);
 }
 
-CommandButton::~CommandButton() { RemoveWindowSubclass(hwnd_, Procedure, kSubclassId); }
+// The window itself goes with ControlOn.
+CommandButton::~CommandButton() {
+  if (IsWindow(hwnd_)) RemoveFilter(hwnd_, *this);
+}
 
 void CommandButton::Command(WORD notification) {
   if (notification == BN_CLICKED && onClick_) onClick_();
@@ -34,11 +31,10 @@ void CommandButton::SetCaption(const std::string& caption) {
 
 void CommandButton::OnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
 
-LRESULT CALLBACK CommandButton::Procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR /*id*/,
-                                          DWORD_PTR /*self*/) {
-  if (message == WM_SETFOCUS) SendMessageW(hwnd, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-  if (message == WM_KILLFOCUS) SendMessageW(hwnd, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-  return DefSubclassProc(hwnd, message, w, l);
+bool CommandButton::Filter(HWND control, UINT message, WPARAM /*w*/, LPARAM /*l*/, LRESULT& /*result*/) {
+  if (message == WM_SETFOCUS) SendMessageW(control, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+  if (message == WM_KILLFOCUS) SendMessageW(control, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+  return false;
 }
 
 }  // namespace voskel::win32

@@ -7,6 +7,7 @@
 
 #include "platform/CommandButton.h"
 #include "platform/win32/ControlOn.h"
+#include "platform/win32/MessageFilter.h"
 
 namespace voskel::win32 {
 
@@ -15,7 +16,7 @@ namespace voskel::win32 {
 // message loop turns into a click of the focused button. While it has the
 // focus the button shows as the default one, as in a dialog, since Enter
 // presses it.
-class CommandButton final : public ControlOn<voskel::CommandButton> {
+class CommandButton final : public ControlOn<voskel::CommandButton>, private MessageFilter {
  public:
   CommandButton(HWND parent, int id, RECT place, HFONT font);
   ~CommandButton() override;
@@ -27,7 +28,7 @@ class CommandButton final : public ControlOn<voskel::CommandButton> {
   void OnClick(std::function<void()> handler) override;
 
  private:
-  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR id, DWORD_PTR self);
+  bool Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) override;
 
   std::string caption_;
   std::function<void()> onClick_;

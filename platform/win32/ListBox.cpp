@@ -50,12 +50,17 @@ void ListBox::Command(WORD notification) {
 
 void ListBox::AddItem(const std::string& text) { AddItem(text, ListCount()); }
 
+// Windows takes the row as a count one higher (the list holds no data):
+// it repaints from the row down and keeps the top row, as in a list of its
+// own rows, where setting the count would repaint every row shown (Wine
+// does). A system that refuses it gets the count. The selection follows
+// its row either way.
 void ListBox::AddItem(const std::string& text, std::int16_t index) {
   if (index < 0 || index > ListCount() || rows_.size() >= 32767) throw InvalidPosition();
   int selected = ListIndex();
   rows_.insert(rows_.begin() + index, Widen(text));
   if (selected >= index) ++selected;
-  Sync(selected);
+  Changed(LB_INSERTSTRING, index, selected);
 }
 
 void ListBox::RemoveItem(std::int16_t index) {
@@ -67,7 +72,14 @@ void ListBox::RemoveItem(std::int16_t index) {
   } else if (selected > index) {
     --selected;
   }
-  Sync(selected);
+  Changed(LB_DELETESTRING, index, selected);
+}
+
+void ListBox::Changed(UINT message, int index, int selected) {
+  const LRESULT done = SendMessageW(hwnd_, message, static_cast<WPARAM>(index), 0);
+  if (done == LB_ERR || done == LB_ERRSPACE) SendMessageW(hwnd_, LB_SETCOUNT, rows_.size(), 0);
+  if (ListIndex() != selected) SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+  lastClickIndex_ = selected;
 }
 
 std::string ListBox::List(std::int16_t index) const {
@@ -131,19 +143,6 @@ void ListBox::SeekRow(const TypeAhead::Seek& seek) {
     }
     return;
   }
-}
-
-// Only the count changes: Windows redraws what is shown, and the scroll
-// position stays where it was as far as the new count allows.
-void ListBox::Sync(int selected) {
-  const LRESULT top = SendMessageW(hwnd_, LB_GETTOPINDEX, 0, 0);
-  SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
-  SendMessageW(hwnd_, LB_SETCOUNT, rows_.size(), 0);
-  SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
-  SendMessageW(hwnd_, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
-  SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(hwnd_, nullptr, FALSE);
-  lastClickIndex_ = selected;
 }
 
 void ListBox::RaiseClick() {

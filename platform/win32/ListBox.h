@@ -18,8 +18,7 @@ namespace voskel::win32 {
 // The list box on a Windows LISTBOX that holds no data (LBS_NODATA) and is
 // drawn by its owner: Windows keeps only the count and the selection, the
 // texts live here, so adding, removing or moving a row costs the same at
-// 10 rows as at 32,767. The selection is kept by this class across
-// insertions and removals, which Windows does not do for a data-less list.
+// 10 rows as at 32,767.
 //
 // The window that holds it passes on WM_DRAWITEM (Draw) and WM_COMMAND
 // (Command); Click is raised for selections from code too, as Windows
@@ -54,8 +53,10 @@ class ListBox final : public ControlOn<voskel::ListBox>, private MessageFilter {
  private:
   bool Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) override;
   void SeekRow(const TypeAhead::Seek& seek);
-  // Windows' count and selection, without a notification.
-  void Sync(int selected);
+  // A row inserted into or deleted from Windows' list (LB_INSERTSTRING,
+  // LB_DELETESTRING), the selection then on row selected, without a
+  // notification.
+  void Changed(UINT message, int index, int selected);
   void RaiseClick();
 
   std::vector<std::wstring> rows_;

@@ -5,11 +5,11 @@
 namespace voskel::win32 {
 
 // What a control does with its messages before the procedure of its
-// Windows class sees them: the control's window procedure is replaced by
-// one that asks the filter first. The filter is found through the control's
-// GWLP_USERDATA, which Wine reads without a trip to its server (a
-// comctl32 subclass, found through a window property, made each message
-// of a list box several times dearer there).
+// Windows class sees them, the one way every control here does it: the
+// control's window procedure is replaced by one that asks the filter
+// first. The filter is found through the control's GWLP_USERDATA, which
+// Wine reads without a trip to its server (a comctl32 subclass, found
+// through a window property, made each message several times dearer there).
 class MessageFilter {
  public:
   // True when the message is dealt with and result holds its answer; false

@@ -1,7 +1,5 @@
 #include "platform/win32/TextBox.h"
 
-#include <commctrl.h>
-
 #include <utility>
 
 #include "platform/KeyCodes.h"
@@ -13,7 +11,6 @@ namespace voskel::win32 {
 
 namespace {
 
-constexpr UINT_PTR kSubclassId = 1;
 constexpr std::int16_t kKeyAsciiBackspace = 8;
 
 std::wstring WindowText(HWND hwnd) {
@@ -42,10 +39,13 @@ TextBox::TextBox(HWND parent, int id, RECT place, HFONT font)
                             id, place, font)) {
   // No length limit (an EDIT stops at 32,767 characters by default).
   SendMessageW(hwnd_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
-  SetWindowSubclass(hwnd_, Procedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  InstallFilter(hwnd_, *this);
 }
 
-TextBox::~TextBox() { RemoveWindowSubclass(hwnd_, Procedure, kSubclassId); }
+// The window itself goes with ControlOn.
+TextBox::~TextBox() {
+  if (IsWindow(hwnd_)) RemoveFilter(hwnd_, *this);
+}
 
 void TextBox::Command(WORD notification) {
   if (notification == EN_CHANGE && onChange_) onChange_();
@@ -69,31 +69,28 @@ void TextBox::OnChange(std::function<void()> handler) { onChange_ = std::move(ha
 void TextBox::OnKeyPress(KeyPressHandler handler) { onKeyPress_ = std::move(handler); }
 void TextBox::SetImeMode(ImeMode mode) { imeMode_ = mode; }
 
-LRESULT CALLBACK TextBox::Procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR /*id*/,
-                                    DWORD_PTR self) {
-  auto* box = reinterpret_cast<TextBox*>(self);
+bool TextBox::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) {
   switch (message) {
     case WM_GETDLGCODE:
       // Enter reaches the box (and KeyPress) even under a dialog manager;
       // Tab still moves the focus.
-      if (l != 0 && reinterpret_cast<const MSG*>(l)->message == WM_KEYDOWN && w == VK_RETURN) {
-        return DefSubclassProc(hwnd, message, w, l) | DLGC_WANTMESSAGE;
-      }
-      break;
+      if (l == 0 || reinterpret_cast<const MSG*>(l)->message != WM_KEYDOWN || w != VK_RETURN) return false;
+      result = PassOn(control, message, w, l) | DLGC_WANTMESSAGE;
+      return true;
     case WM_CHAR:
-      return box->Character(w, l);
+      result = Character(w, l);
+      return true;
     case WM_PASTE:
-      box->Paste();
-      return 0;
-    case WM_SETFOCUS: {
-      const LRESULT result = DefSubclassProc(hwnd, message, w, l);
-      ApplyImeMode(hwnd, box->imeMode_);
-      return result;
-    }
+      Paste();
+      result = 0;
+      return true;
+    case WM_SETFOCUS:
+      result = PassOn(control, message, w, l);
+      ApplyImeMode(control, imeMode_);
+      return true;
     default:
-      break;
+      return false;
   }
-  return DefSubclassProc(hwnd, message, w, l);
 }
 
 LRESULT TextBox::Character(WPARAM code, LPARAM l) {
@@ -103,11 +100,11 @@ LRESULT TextBox::Character(WPARAM code, LPARAM l) {
   const auto given = static_cast<WPARAM>(static_cast<std::uint16_t>(KeyAscii));
   // A single-line box takes no line break (an EDIT would only beep).
   if (KeyAscii == 0 || KeyAscii == kKeyAsciiEnter || KeyAscii == kKeyAsciiCtrlEnter) return 0;
-  if (given == code) return DefSubclassProc(hwnd_, WM_CHAR, code, l);
+  if (given == code) return PassOn(hwnd_, WM_CHAR, code, l);
   // A replacement is typed if it is a character; of the control codes only
   // Backspace edits.
   if (KeyAscii == kKeyAsciiBackspace || given >= 0x20) {
-    if (given != 0x7F) return DefSubclassProc(hwnd_, WM_CHAR, given, l);
+    if (given != 0x7F) return PassOn(hwnd_, WM_CHAR, given, l);
   }
   return 0;
 }

@@ -7,15 +7,15 @@
 
 #include "platform/TextBox.h"
 #include "platform/win32/ControlOn.h"
+#include "platform/win32/MessageFilter.h"
 
 namespace voskel::win32 {
 
-// The text box (platform/TextBox.h) on a single-line Windows EDIT,
-// subclassed: each typed character (WM_CHAR) goes through KeyPress first,
-// Enter included; a paste (Ctrl+V, Shift+Insert, the context menu: all
-// WM_PASTE) comes in as one line; the input-method mode is applied on every
-// focus.
-class TextBox final : public ControlOn<voskel::TextBox> {
+// The text box (platform/TextBox.h) on a single-line Windows EDIT with a
+// filter in front of its procedure (MessageFilter): each typed character (WM_CHAR) goes through KeyPress
+// first, Enter included; a paste (Ctrl+V, Shift+Insert, the context menu: all WM_PASTE) comes in as one line;
+// the input-method mode is applied on every focus.
+class TextBox final : public ControlOn<voskel::TextBox>, private MessageFilter {
  public:
   TextBox(HWND parent, int id, RECT place, HFONT font);
   ~TextBox() override;
@@ -29,7 +29,7 @@ class TextBox final : public ControlOn<voskel::TextBox> {
   void SetImeMode(ImeMode mode) override;
 
  private:
-  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR id, DWORD_PTR self);
+  bool Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) override;
   LRESULT Character(WPARAM code, LPARAM l);
   void Paste();
 

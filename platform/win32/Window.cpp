@@ -103,6 +103,14 @@ std::string Window::NameOf(HWND control) const {
   return found == controls_.end() ? "" : found->name;
 }
 
+// Found in the window's own table rather than by the handle's property,
+// which Wine looks up in its server: a list's rows are drawn one
+// WM_DRAWITEM each.
+NativeControl* Window::ControlOf(HWND control) const {
+  const auto found = std::ranges::find(controls_, control, &Placed::hwnd);
+  return found == controls_.end() ? nullptr : dynamic_cast<NativeControl*>(found->control.get());
+}
+
 void Window::SetCaption(const std::string& caption) { SetWindowTextW(hwnd_, Widen(caption).c_str()); }
 
 void Window::SetClientSize(int widthTwips, int heightTwips) {
@@ -295,13 +303,13 @@ LRESULT Window::Receive(UINT message, WPARAM w, LPARAM l) {
   switch (message) {
     case WM_COMMAND:
       if (l != 0) {
-        if (NativeControl* control = NativeControlOf(reinterpret_cast<HWND>(l))) control->Command(HIWORD(w));
+        if (NativeControl* control = ControlOf(reinterpret_cast<HWND>(l))) control->Command(HIWORD(w));
         return 0;
       }
       break;
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(l);
-      if (NativeControl* control = NativeControlOf(item->hwndItem)) control->Draw(*item);
+      if (NativeControl* control = ControlOf(item->hwndItem)) control->Draw(*item);
       return TRUE;
     }
     case WM_MEASUREITEM: {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Window.h"
+#include "platform/win32/NativeControl.h"
 
 namespace voskel::win32 {
 
@@ -71,6 +72,8 @@ class Window final : public voskel::Window {
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l);
   LRESULT Receive(UINT message, WPARAM w, LPARAM l);
   const Placed* Find(const Control& control) const;
+  // The control of the window behind a handle, or null.
+  NativeControl* ControlOf(HWND control) const;
   RECT PixelsOf(const Placed& placed) const;
   // Places the controls and sizes the client area at dpi, with its font.
   void Layout(UINT dpi);
