@@ -5,8 +5,9 @@
 // X server. Each measure pairs voskel with the floor program (FloorWindow.cpp:
 // a separate bare Qt program with the same layout making the same visible
 // change), the two taking turns, and reports the median of the ratios.
-//   bench_x11 VOSKEL FLOOR_WINDOW
-// The X server takes a free display, or VOSKEL_BENCH_DISPLAY when set.
+//   bench_x11 [VOSKEL FLOOR_WINDOW [ONLY]]
+// runs the programs of its own build unless given others, and with ONLY the
+// measures whose names hold it. The X server takes a free display, or VOSKEL_BENCH_DISPLAY when set.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -489,21 +490,22 @@ bool Report(const std::string& name, const Paired& p, const std::string& floorNa
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s VOSKEL FLOOR_WINDOW\n", argv[0]);
+  if (argc == 2) {
+    std::fprintf(stderr, "usage: %s [VOSKEL FLOOR_WINDOW [ONLY]]\n", argv[0]);
     return 2;
   }
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as soon as it is known
-  const std::string voskel = argv[1];
-  const std::string floor = argv[2];
-  // A third argument runs only the measures whose names hold it.
+  const std::string voskel = argc > 2 ? argv[1] : VOSKEL_PROGRAM;
+  const std::string floor = argc > 2 ? argv[2] : VOSKEL_FLOOR_PROGRAM;
   const std::string only = argc > 3 ? argv[3] : "";
   const auto wanted = [&](const std::string& name) { return name.find(only) != std::string::npos; };
   XSession x;
   const std::string temp = TempFolder();
   const std::string home = temp + "/home";
   mkdir(home.c_str(), 0755);
-  const std::vector<std::string> env{"HOME=" + home, "LANG=C.UTF-8"};
+  const std::string runtime = temp + "/runtime";  // Qt asks for one, and warns without it
+  mkdir(runtime.c_str(), 0700);
+  const std::vector<std::string> env{"HOME=" + home, "LANG=C.UTF-8", "XDG_RUNTIME_DIR=" + runtime};
   const std::string floorName = "a bare Qt program with the same layout making the same change";
   bool met = true;
 
@@ -605,7 +607,7 @@ int main(int argc, char** argv) {
       mkdir((big + "/" + name).c_str(), 0755);
     }
     Scenario s;
-    s.env = {"HOME=" + big, "LANG=C.UTF-8"};
+    s.env = {"HOME=" + big, "LANG=C.UTF-8", "XDG_RUNTIME_DIR=" + runtime};
     s.floorArgs = {"--folders"};
     s.voskelSetup = {Keys({XK_Tab, XK_Tab, XK_Tab}), Keys({XK_Down}), Keys({XK_Up})};
     s.cycle = {{Keys({XK_Down}), true}, {Keys({XK_Up}), false}};
