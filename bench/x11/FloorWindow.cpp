@@ -142,6 +142,10 @@ void Build(Floor& f) {
     widget->setVisible(row.visible);
     f.controls[std::string(row.name)] = widget;
   }
+  // The table lists the controls front to back, as the window stacks them:
+  // the link list lies above the frame it overlaps, and takes the clicks.
+  for (auto row = voskel::kControlTable.rbegin(); row != voskel::kControlTable.rend(); ++row)
+    f.controls.at(std::string(row->name))->raise();
   f.window.setFixedSize(312, 410);
 }
 
