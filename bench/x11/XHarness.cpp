@@ -358,10 +358,11 @@ constexpr double kQuietMs = 120;
 struct Running {
   pid_t pid = -1;
   Window window = None;
-  int x = 0, y = 0;           // the window's inside on the screen
-  double startCpuMs = 0;      // program and X server, exec to mapped
-  double startLatencyMs = 0;  // exec to mapped
-  double paintedMs = 0;       // exec to the last paint of the start
+  int x = 0, y = 0;             // the window's inside on the screen
+  double startCpuMs = 0;        // program and X server, exec to mapped
+  double startServerCpuMs = 0;  // the X server's share of it
+  double startLatencyMs = 0;    // exec to mapped
+  double paintedMs = 0;         // exec to the last paint of the start
   long residentKiB = 0;
 };
 
@@ -375,7 +376,8 @@ Running Start(XSession& x, const std::vector<std::string>& args, const std::vect
   r.pid = Spawn(args, all);
   r.window = x.WindowOf(r.pid, 20000);
   if (r.window == None) XSession::Fail("no window from " + args[0]);
-  r.startCpuMs = ProcessCpuMs(r.pid) + ProcessCpuMs(x.Server()) - serverBefore;
+  r.startServerCpuMs = ProcessCpuMs(x.Server()) - serverBefore;
+  r.startCpuMs = ProcessCpuMs(r.pid) + r.startServerCpuMs;
   r.startLatencyMs = NowMs() - started;
   r.paintedMs = x.WaitQuiet(r.pid, kQuietMs, 20000) - started;
   r.residentKiB = ResidentKiB(r.pid);
@@ -511,8 +513,8 @@ int main(int argc, char** argv) {
 
   // Start-up: exec to the window shown and painted, in turns.
   if (wanted("x11_start_up")) {
-    std::vector<double> cpuRatios, memoryRatios, vCpu, fCpu, vLat, fLat, vPainted, fPainted;
-    for (int i = 0; i < 11; ++i) {
+    std::vector<double> cpuRatios, memoryRatios, vCpu, fCpu, vLat, fLat, vPainted, fPainted, vServer, fServer;
+    for (int i = 0; i < 21; ++i) {  // 20 pairs: one start varies by several per cent
       const bool voskelFirst = i % 2 == 0;
       Running v, f;
       if (voskelFirst) {
@@ -531,13 +533,17 @@ int main(int argc, char** argv) {
       memoryRatios.push_back(static_cast<double>(v.residentKiB) / static_cast<double>(f.residentKiB));
       vCpu.push_back(v.startCpuMs);
       fCpu.push_back(f.startCpuMs);
+      vServer.push_back(v.startServerCpuMs);
+      fServer.push_back(f.startServerCpuMs);
       vLat.push_back(v.startLatencyMs);
       fLat.push_back(f.startLatencyMs);
       vPainted.push_back(v.paintedMs);
       fPainted.push_back(f.paintedMs);
     }
-    std::printf("x11_start_up: exec to the last paint: voskel %.1f ms, floor %.1f ms\n", Median(vPainted),
-                Median(fPainted));
+    std::printf(
+        "x11_start_up: exec to the last paint: voskel %.1f ms, floor %.1f ms; the X server's CPU to "
+        "mapped: voskel %.2f ms, floor %.2f ms\n",
+        Median(vPainted), Median(fPainted), Median(vServer), Median(fServer));
     met = Report("x11_start_up", {Median(cpuRatios), Median(vCpu), Median(fCpu), Median(vLat), Median(fLat)},
                  floorName, 1.05, "mapped") &&
           met;
