@@ -184,7 +184,9 @@ void Behave(Floor& f, int links, const std::string& folder) {
   // the message the window shows.
   QObject::connect(f.ButtonOf("Command1"), &QPushButton::clicked, [&f, folder] {
     if (!folder.empty()) WriteDurably(folder, f.Edit("Text3")->text().toStdString() + "-floor.html");
-    QMessageBox box(QMessageBox::Information, QStringLiteral("voskel"),
+    // Its title bar is blank, as the window's message is: Qt shows the
+    // program's name for an empty title, but not for a blank one.
+    QMessageBox box(QMessageBox::Information, QStringLiteral(" "),
                     f.Edit("Text3")->text() + QStringLiteral(".htmlを生成しました"), QMessageBox::Ok,
                     &f.window);
     box.exec();
