@@ -147,9 +147,14 @@ void UniformRowsView::doItemsLayout() {
   changedFrom_ = -1;
 }
 
+// Every row may have changed: they are painted again with whatever else
+// changes in this turn of the event loop (the highlight, the scrolling), not
+// once more at the layout that follows.
 void UniformRowsView::reset() {
-  ChangedFrom(0);
+  rowHeight_ = 0;  // measured again on the new first row
+  changedFrom_ = -1;
   QListView::reset();
+  viewport()->update();
 }
 
 // QAbstractItemView leaves the changed rows to a pending layout, which here
