@@ -15,4 +15,12 @@ inline bool PrintMeasure(const std::string& name, double ratio, const std::strin
   return met;
 }
 
+// The line of a measure that could not be taken (its check failed): it
+// counts as missed.
+//   measure <name>: failed (<why>), MISSED
+inline bool PrintFailedMeasure(const std::string& name, const std::string& why) {
+  std::printf("measure %s: failed (%s), MISSED\n", name.c_str(), why.c_str());
+  return false;
+}
+
 }  // namespace voskel::bench

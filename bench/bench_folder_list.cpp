@@ -7,6 +7,7 @@
 //  - folder_letters_100000: type-ahead in it, against a budget of 1 ms.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,22 +72,44 @@ std::size_t ReadAndSort(const std::string& folder) {
   return names.size();
 }
 
-void BM_folder_refill_100000(benchmark::State& state) {
-  voskel::bench::EnsureApplication();
-  Folder(0);
-  Folder(1);
+// The application, made before any widget.
+struct WithApplication {
+  WithApplication() { voskel::bench::EnsureApplication(); }
+};
+
+// The folder list as the window shows it (its size and place), showing folder.
+struct ShownFolderList : WithApplication {
+  explicit ShownFolderList(const std::string& folder) {
+    list->setGeometry(16, 200, 281, 160);
+    window.resize(312, 410);
+    window.show();
+    list->SetPath(folder);
+    QApplication::processEvents();
+  }
+
   QWidget window;
-  auto* list = new voskel::qt::FolderList(&window);
-  list->setGeometry(16, 200, 281, 160);
-  window.resize(312, 410);
-  window.show();
-  list->SetPath(Folder(1));
-  QApplication::processEvents();
+  voskel::qt::FolderList* list = new voskel::qt::FolderList(&window);
+};
+
+// Gives folder a modification time it never had, as a change inside it would.
+void Touch(const std::string& folder) {
+  static long long next = 1000000000;
+  const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(++next), 0}};
+  utimensat(AT_FDCWD, folder.c_str(), times, 0);
+}
+
+void BM_folder_refill_100000(benchmark::State& state) {
+  Folder(0);
+  ShownFolderList shown(Folder(1));
+  voskel::qt::FolderList* list = shown.list;
   int next = 0;
   voskel::bench::RunPaired(
       state, "reading and sorting the names alone", 1.2,
       [&] {
-        list->SetPath(Folder(next));  // a folder other than the one shown
+        // A folder other than the one shown, changed since it was last read:
+        // the recent listings cannot stand in for reading it.
+        Touch(Folder(next));
+        list->SetPath(Folder(next));
         next = 1 - next;
         QApplication::processEvents();
       },
@@ -101,15 +124,9 @@ BENCHMARK(BM_folder_refill_100000)->Unit(benchmark::kMillisecond)->Iterations(10
 // Going back into the large folder from one of its subfolders, and the
 // event loop's turn after it, against a budget of 5 ms.
 void BM_folder_return_100000(benchmark::State& state) {
-  voskel::bench::EnsureApplication();
-  QWidget window;
-  auto* list = new voskel::qt::FolderList(&window);
-  list->setGeometry(16, 200, 281, 160);
-  window.resize(312, 410);
-  window.show();
-  list->SetPath(Folder(0));
+  ShownFolderList shown(Folder(0));
+  voskel::qt::FolderList* list = shown.list;
   const std::string sub = list->List(0);
-  QApplication::processEvents();
   std::vector<double> times;
   for (auto _ : state) {
     list->SetPath(sub);
@@ -128,23 +145,32 @@ BENCHMARK(BM_folder_return_100000)->Unit(benchmark::kMillisecond)->Iterations(20
 
 // Typing a name's first letters in the large folder, and the event loop's
 // turn after it (the list scrolls to the entry), against a budget of 1 ms.
+// Each text is sought afresh from the current folder: the highlight goes
+// back there and the text typed so far is forgotten (an empty search)
+// before the clock starts.
 void BM_folder_letters_100000(benchmark::State& state) {
-  voskel::bench::EnsureApplication();
-  QWidget window;
-  auto* list = new voskel::qt::FolderList(&window);
-  list->setGeometry(16, 200, 281, 160);
-  window.resize(312, 410);
-  window.show();
-  list->SetPath(Folder(0));
-  QApplication::processEvents();
-  QApplication::setKeyboardInputInterval(-1);  // each text a search of its own
+  ShownFolderList shown(Folder(0));
+  voskel::qt::FolderList* list = shown.list;
   int next = 0;
-  voskel::bench::RunAgainstBudget(state, "a budget of 1 ms", 1000.0, [&] {
+  bool allFound = true;
+  std::vector<double> times;
+  for (auto _ : state) {
     list->SetListIndex(-1);
-    list->keyboardSearch(QStringLiteral("folder %1").arg(next = (next + 7) % 10));
+    list->keyboardSearch(QString());
     QApplication::processEvents();
-  });
-  if (list->ListIndex() < 0) state.SkipWithError("no entry was found");
+    const QString text = QStringLiteral("folder %1").arg(next = (next + 7) % 10);
+    const auto search = [&] {
+      list->keyboardSearch(text);
+      QApplication::processEvents();
+    };
+    times.push_back(voskel::bench::CpuMicrosecondsOf(search));
+    const std::string found = list->List(list->ListIndex());
+    allFound = allFound && list->ListIndex() >= 0 &&
+               Lowered(found.substr(found.rfind('/') + 1)).starts_with(text.toStdString());
+  }
+  const double median = voskel::bench::Median(times);
+  voskel::bench::Report(state, "a budget of 1 ms", 1.0, median, 1000.0, median / 1000.0);
+  if (!allFound) state.SkipWithError("a text did not highlight a name starting with it");
 }
 BENCHMARK(BM_folder_letters_100000)->Unit(benchmark::kMillisecond)->Iterations(50);
 

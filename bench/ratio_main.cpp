@@ -1,7 +1,8 @@
 // The main of voskel's benchmarks: runs them as usual, then prints one line
 // per measure (see MeasureLine.h) from the counters "ratio" and "goal" and
 // the label (the floor's name) that every benchmark reports through
-// PairedRatio.h. With repetitions, the median stands for the benchmark.
+// PairedRatio.h. With repetitions, the median stands for the benchmark. A
+// benchmark that ends in an error gets a line too, as a missed goal.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -22,18 +23,21 @@ class RatioReporter final : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.error_occurred) continue;
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (run.run_type != Run::RT_Iteration && !median) continue;
-      const auto ratio = run.counters.find("ratio");
-      const auto goal = run.counters.find("goal");
-      if (ratio == run.counters.end() || goal == run.counters.end()) continue;
       std::string name = run.run_name.function_name;
       if (name.rfind("BM_", 0) == 0) name.erase(0, 3);
+      const auto ratio = run.counters.find("ratio");
+      const auto goal = run.counters.find("goal");
+      const bool measured = ratio != run.counters.end() && goal != run.counters.end();
+      if (!measured && !run.error_occurred) continue;
+      const bool known = results_.contains(name);
       Result& result = results_[name];
+      if (!known) order_.push_back(name);
       if (result.fromMedian && !median) continue;
-      result = {ratio->second.value, goal->second.value, run.report_label, median};
-      if (!median) order_.push_back(name);
+      // A measure whose check failed is reported as failed.
+      result = {measured ? ratio->second.value : 0.0, measured ? goal->second.value : 0.0, run.report_label,
+                median, run.error_occurred ? run.error_message : std::string()};
     }
   }
 
@@ -42,7 +46,9 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     bool allMet = true;
     for (const std::string& name : order_) {
       const Result& r = results_.at(name);
-      allMet = voskel::bench::PrintMeasure(name, r.ratio, r.floor, r.goal) && allMet;
+      allMet = (r.failure.empty() ? voskel::bench::PrintMeasure(name, r.ratio, r.floor, r.goal)
+                                  : voskel::bench::PrintFailedMeasure(name, r.failure)) &&
+               allMet;
     }
     std::fflush(stdout);
     return allMet;
@@ -54,6 +60,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     double goal = 0;
     std::string floor;
     bool fromMedian = false;
+    std::string failure;  // why the measure could not be taken, or empty
   };
 
   std::map<std::string, Result> results_;

@@ -24,8 +24,9 @@ for bench in "$BUILD"/bench/bench_*; do
   name=$(basename "$bench")
   echo "== $name"
   if [ "$name" = bench_x11 ]; then
-    # The real program against the floor program, on an X server of its own.
-    "$bench" "$BUILD/ui/voskel" "$BUILD/bench/floor_window" >"$work/out" || failed=1
+    # The real program against the floor program (both of this build), on an
+    # X server of its own.
+    "$bench" >"$work/out" || failed=1
   else
     "$bench" "$@" >"$work/out" || failed=1
   fi

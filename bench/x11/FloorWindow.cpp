@@ -142,6 +142,10 @@ void Build(Floor& f) {
     widget->setVisible(row.visible);
     f.controls[std::string(row.name)] = widget;
   }
+  // The table lists the controls front to back, as the window stacks them:
+  // the link list lies above the frame it overlaps, and takes the clicks.
+  for (auto row = voskel::kControlTable.rbegin(); row != voskel::kControlTable.rend(); ++row)
+    f.controls.at(std::string(row->name))->raise();
   f.window.setFixedSize(312, 410);
 }
 
@@ -180,7 +184,9 @@ void Behave(Floor& f, int links, const std::string& folder) {
   // the message the window shows.
   QObject::connect(f.ButtonOf("Command1"), &QPushButton::clicked, [&f, folder] {
     if (!folder.empty()) WriteDurably(folder, f.Edit("Text3")->text().toStdString() + "-floor.html");
-    QMessageBox box(QMessageBox::Information, QStringLiteral("voskel"),
+    // Its title bar is blank, as the window's message is: Qt shows the
+    // program's name for an empty title, but not for a blank one.
+    QMessageBox box(QMessageBox::Information, QStringLiteral(" "),
                     f.Edit("Text3")->text() + QStringLiteral(".htmlを生成しました"), QMessageBox::Ok,
                     &f.window);
     box.exec();

@@ -5,8 +5,9 @@
 // X server. Each measure pairs voskel with the floor program (FloorWindow.cpp:
 // a separate bare Qt program with the same layout making the same visible
 // change), the two taking turns, and reports the median of the ratios.
-//   bench_x11 VOSKEL FLOOR_WINDOW
-// The X server takes a free display, or VOSKEL_BENCH_DISPLAY when set.
+//   bench_x11 [VOSKEL FLOOR_WINDOW [ONLY]]
+// runs the programs of its own build unless given others, and with ONLY the
+// measures whose names hold it. The X server takes a free display, or VOSKEL_BENCH_DISPLAY when set.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -357,10 +358,11 @@ constexpr double kQuietMs = 120;
 struct Running {
   pid_t pid = -1;
   Window window = None;
-  int x = 0, y = 0;           // the window's inside on the screen
-  double startCpuMs = 0;      // program and X server, exec to mapped
-  double startLatencyMs = 0;  // exec to mapped
-  double paintedMs = 0;       // exec to the last paint of the start
+  int x = 0, y = 0;             // the window's inside on the screen
+  double startCpuMs = 0;        // program and X server, exec to mapped
+  double startServerCpuMs = 0;  // the X server's share of it
+  double startLatencyMs = 0;    // exec to mapped
+  double paintedMs = 0;         // exec to the last paint of the start
   long residentKiB = 0;
 };
 
@@ -374,7 +376,8 @@ Running Start(XSession& x, const std::vector<std::string>& args, const std::vect
   r.pid = Spawn(args, all);
   r.window = x.WindowOf(r.pid, 20000);
   if (r.window == None) XSession::Fail("no window from " + args[0]);
-  r.startCpuMs = ProcessCpuMs(r.pid) + ProcessCpuMs(x.Server()) - serverBefore;
+  r.startServerCpuMs = ProcessCpuMs(x.Server()) - serverBefore;
+  r.startCpuMs = ProcessCpuMs(r.pid) + r.startServerCpuMs;
   r.startLatencyMs = NowMs() - started;
   r.paintedMs = x.WaitQuiet(r.pid, kQuietMs, 20000) - started;
   r.residentKiB = ResidentKiB(r.pid);
@@ -489,28 +492,29 @@ bool Report(const std::string& name, const Paired& p, const std::string& floorNa
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s VOSKEL FLOOR_WINDOW\n", argv[0]);
+  if (argc == 2) {
+    std::fprintf(stderr, "usage: %s [VOSKEL FLOOR_WINDOW [ONLY]]\n", argv[0]);
     return 2;
   }
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as soon as it is known
-  const std::string voskel = argv[1];
-  const std::string floor = argv[2];
-  // A third argument runs only the measures whose names hold it.
+  const std::string voskel = argc > 2 ? argv[1] : VOSKEL_PROGRAM;
+  const std::string floor = argc > 2 ? argv[2] : VOSKEL_FLOOR_PROGRAM;
   const std::string only = argc > 3 ? argv[3] : "";
   const auto wanted = [&](const std::string& name) { return name.find(only) != std::string::npos; };
   XSession x;
   const std::string temp = TempFolder();
   const std::string home = temp + "/home";
   mkdir(home.c_str(), 0755);
-  const std::vector<std::string> env{"HOME=" + home, "LANG=C.UTF-8"};
+  const std::string runtime = temp + "/runtime";  // Qt asks for one, and warns without it
+  mkdir(runtime.c_str(), 0700);
+  const std::vector<std::string> env{"HOME=" + home, "LANG=C.UTF-8", "XDG_RUNTIME_DIR=" + runtime};
   const std::string floorName = "a bare Qt program with the same layout making the same change";
   bool met = true;
 
   // Start-up: exec to the window shown and painted, in turns.
   if (wanted("x11_start_up")) {
-    std::vector<double> cpuRatios, memoryRatios, vCpu, fCpu, vLat, fLat, vPainted, fPainted;
-    for (int i = 0; i < 11; ++i) {
+    std::vector<double> cpuRatios, memoryRatios, vCpu, fCpu, vLat, fLat, vPainted, fPainted, vServer, fServer;
+    for (int i = 0; i < 21; ++i) {  // 20 pairs: one start varies by several per cent
       const bool voskelFirst = i % 2 == 0;
       Running v, f;
       if (voskelFirst) {
@@ -529,13 +533,17 @@ int main(int argc, char** argv) {
       memoryRatios.push_back(static_cast<double>(v.residentKiB) / static_cast<double>(f.residentKiB));
       vCpu.push_back(v.startCpuMs);
       fCpu.push_back(f.startCpuMs);
+      vServer.push_back(v.startServerCpuMs);
+      fServer.push_back(f.startServerCpuMs);
       vLat.push_back(v.startLatencyMs);
       fLat.push_back(f.startLatencyMs);
       vPainted.push_back(v.paintedMs);
       fPainted.push_back(f.paintedMs);
     }
-    std::printf("x11_start_up: exec to the last paint: voskel %.1f ms, floor %.1f ms\n", Median(vPainted),
-                Median(fPainted));
+    std::printf(
+        "x11_start_up: exec to the last paint: voskel %.1f ms, floor %.1f ms; the X server's CPU to "
+        "mapped: voskel %.2f ms, floor %.2f ms\n",
+        Median(vPainted), Median(fPainted), Median(vServer), Median(fServer));
     met = Report("x11_start_up", {Median(cpuRatios), Median(vCpu), Median(fCpu), Median(vLat), Median(fLat)},
                  floorName, 1.05, "mapped") &&
           met;
@@ -605,7 +613,7 @@ int main(int argc, char** argv) {
       mkdir((big + "/" + name).c_str(), 0755);
     }
     Scenario s;
-    s.env = {"HOME=" + big, "LANG=C.UTF-8"};
+    s.env = {"HOME=" + big, "LANG=C.UTF-8", "XDG_RUNTIME_DIR=" + runtime};
     s.floorArgs = {"--folders"};
     s.voskelSetup = {Keys({XK_Tab, XK_Tab, XK_Tab}), Keys({XK_Down}), Keys({XK_Up})};
     s.cycle = {{Keys({XK_Down}), true}, {Keys({XK_Up}), false}};

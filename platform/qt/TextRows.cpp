@@ -57,9 +57,15 @@ void TextRows::Remove(int row) {
 }
 
 std::string TextRows::Replace(int row, std::string text) {
-  std::swap(texts_[static_cast<std::size_t>(row)], text);
-  const QModelIndex changed = index(row);
-  Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+  std::string& kept = texts_[static_cast<std::size_t>(row)];
+  // The same text again (a move pulled back at the end of the list) changes
+  // nothing to paint or to tell.
+  const bool same = kept == text;
+  std::swap(kept, text);
+  if (!same) {
+    const QModelIndex changed = index(row);
+    Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+  }
   return text;
 }
 

@@ -6,12 +6,55 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <tuple>
 
 namespace voskel::qt {
 
+namespace {
+
+// A scroll bar that paints itself again only when it looks different. Qt's
+// repaints the whole bar for every change of its range or steps, even where
+// nothing on it moves: a row added to a long list leaves the handle where it
+// was (at its least length), yet would cost a repaint on every Add.
+class RowsScrollBar final : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ protected:
+  void sliderChange(SliderChange change) override {
+    if (change != SliderValueChange && painted_ && *painted_ == Look()) return;
+    QScrollBar::sliderChange(change);
+  }
+
+  void paintEvent(QPaintEvent* event) override {
+    painted_ = Look();
+    QScrollBar::paintEvent(event);
+  }
+
+ private:
+  // What the style draws from: the handle's place and size, and whether the
+  // bar can scroll at all and either way.
+  using Appearance = std::tuple<QRect, bool, bool, bool>;
+
+  Appearance Look() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect handle =
+        style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    return {handle, minimum() == maximum(), value() == minimum(), value() == maximum()};
+  }
+
+  std::optional<Appearance> painted_;  // as last painted; none before the first paint
+};
+
+}  // namespace
+
 UniformRowsView::UniformRowsView(QWidget* parent) : QListView(parent) {
+  setVerticalScrollBar(new RowsScrollBar(Qt::Vertical, this));
   setUniformItemSizes(true);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
 }
@@ -104,9 +147,14 @@ void UniformRowsView::doItemsLayout() {
   changedFrom_ = -1;
 }
 
+// Every row may have changed: they are painted again with whatever else
+// changes in this turn of the event loop (the highlight, the scrolling), not
+// once more at the layout that follows.
 void UniformRowsView::reset() {
-  ChangedFrom(0);
+  rowHeight_ = 0;  // measured again on the new first row
+  changedFrom_ = -1;
   QListView::reset();
+  viewport()->update();
 }
 
 // QAbstractItemView leaves the changed rows to a pending layout, which here
@@ -138,8 +186,9 @@ void UniformRowsView::rowsAboutToBeRemoved(const QModelIndex& parent, int start,
 void UniformRowsView::updateGeometries() {
   const int visible = VisibleRows();
   QScrollBar* bar = verticalScrollBar();
-  bar->setSingleStep(1);
-  bar->setPageStep(visible);
+  // Each setting repaints the bar, even when unchanged.
+  if (bar->singleStep() != 1) bar->setSingleStep(1);
+  if (bar->pageStep() != visible) bar->setPageStep(visible);
   bar->setRange(0, std::max(0, RowCount() - visible));
   horizontalScrollBar()->setRange(0, 0);
   QAbstractItemView::updateGeometries();
