@@ -28,6 +28,7 @@ test: build
 
 bench: build
 	scripts/run-benchmarks.sh $(BUILD)
+	$(MAKE) --no-print-directory bench-windows
 
 # The Debian package of a release build with Debian's hardening flags,
 # written to build/package/voskel_VERSION_ARCH.deb.
