@@ -1,7 +1,8 @@
 # Sourced by the scripts that run the Windows build under Wine (bash):
 # a private prefix in build/windows/wine, booted on a private X server in a
 # Japanese locale generated into build/windows/locale (code page 932, as
-# Japanese Windows), with one wineserver kept up until the script ends.
+# Japanese Windows) with openbox, and one wineserver kept up until the
+# script ends.
 # Expects the working folder to be the repository's root.
 
 BUILD=build/windows
@@ -21,9 +22,14 @@ xvfb=$!
 read -r -u "$displayfd" number
 export DISPLAY=":$number"
 
+# A window manager, as every desktop has: without one, Wine waits two
+# seconds for each window it hides to be withdrawn, which no one confirms.
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+
 finish() {
   wineserver -k 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  kill "$wm" "$xvfb" 2>/dev/null || true
 }
 trap finish EXIT
 

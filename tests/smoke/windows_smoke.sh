@@ -57,9 +57,12 @@ clipboard_holds() { [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ]; }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 active_is_not() { ! active_is "$1"; }
 
-# The desktop: openbox, once it has published the work area.
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-PIDS+=($!)
+# The desktop: openbox (unless the display has a window manager already),
+# once it has published the work area.
+if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+  openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+  PIDS+=($!)
+fi
 wait_for sh -c "xprop -root _NET_WORKAREA 2>/dev/null | grep -q ' = '" || fail "openbox did not start"
 
 # The default output folder, as on Windows; the page goes there.
