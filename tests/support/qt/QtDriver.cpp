@@ -1,4 +1,6 @@
 // The driver on Qt: real events through Qt Test on the offscreen platform.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -173,7 +175,8 @@ class QtDriver final : public Driver {
       menu->close();
     }
     window_->activateWindow();
-    QTest::qWaitForWindowActive(window_);
+    if (!QTest::qWaitForWindowActive(window_))
+      ADD_FAILURE() << "the window did not become active after its menu";
   }
 
   static void TypeInto(QWidget* widget, const std::string& text) {
