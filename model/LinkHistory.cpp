@@ -7,20 +7,20 @@ namespace voskel {
 void LinkHistory::Append(const DisplayText& displayText, const LinkPath& linkPath) {
   const std::int16_t index = links_.Count();
   links_.Append(displayText, linkPath);
-  Record({Change::Kind::Insert, index, kNoEntry, LinkEntry{displayText, linkPath}});
+  Record({Change::Kind::Insert, index});
 }
 
 void LinkHistory::RemoveAt(std::int16_t index) {
   if (index == kNoEntry) return;
-  const LinkEntry entry = links_.EntryAt(index);
+  LinkEntry entry = links_.EntryAt(index);
   links_.RemoveAt(index);
-  Record({Change::Kind::Remove, index, kNoEntry, entry});
+  Record({Change::Kind::Remove, index, kNoEntry, std::move(entry)});
 }
 
 void LinkHistory::ReplaceAt(std::int16_t index, const LinkEntry& entry) {
   LinkEntry replaced = links_.ReplaceAt(index, entry);
   if (replaced == entry) return;
-  Record({Change::Kind::Replace, index, kNoEntry, entry, std::move(replaced)});
+  Record({Change::Kind::Replace, index, kNoEntry, std::move(replaced)});
 }
 
 std::int16_t LinkHistory::MoveUp(std::int16_t index, const LinkList::MoveHook& between) {
@@ -86,20 +86,24 @@ std::int16_t LinkHistory::Replay(std::vector<Step>& from, std::vector<Step>& to,
 }
 
 // Does a change again (forward) or takes it back, and returns the place it
-// changed.
-std::int16_t LinkHistory::Apply(const Change& change, bool forward) {
+// changed. The entry that leaves the list is kept in the change; the one
+// that goes back in is no longer kept there.
+std::int16_t LinkHistory::Apply(Change& change, bool forward) {
   using Kind = Change::Kind;
   switch (change.kind) {
     case Kind::Insert:
     case Kind::Remove:
       if (forward == (change.kind == Kind::Insert)) {
-        links_.InsertAt(change.index, change.entry);
+        links_.InsertAt(change.index, change.outside);
+        change.outside = LinkEntry{};
       } else {
+        LinkEntry leaving = links_.EntryAt(change.index);
         links_.RemoveAt(change.index);
+        change.outside = std::move(leaving);
       }
       return change.index;
     case Kind::Replace:
-      links_.ReplaceAt(change.index, forward ? change.entry : change.replaced);
+      change.outside = links_.ReplaceAt(change.index, change.outside);
       return change.index;
     case Kind::Move:
       return forward ? links_.MoveTo(change.index, change.target)

@@ -52,18 +52,19 @@ class LinkHistory {
   std::int16_t Redo();
 
  private:
-  // One change as the list saw it.
+  // One change as the list saw it. Only the entry the list does not hold
+  // is kept (the removed one, the replaced one, an insertion taken back),
+  // so that a large import is not held twice.
   struct Change {
     enum class Kind { Insert, Remove, Replace, Move } kind;
     std::int16_t index;              // the entry's index; for a move, where it came from
     std::int16_t target = kNoEntry;  // for a move, where it went
-    LinkEntry entry{};               // inserted, removed, or put in place
-    LinkEntry replaced{};            // for a replacement, the entry replaced
+    LinkEntry outside{};             // the entry out of the list, as it now stands
   };
   using Step = std::vector<Change>;
 
   void Record(Change change);
-  std::int16_t Apply(const Change& change, bool forward);
+  std::int16_t Apply(Change& change, bool forward);
   std::int16_t Replay(std::vector<Step>& from, std::vector<Step>& to, bool forward);
   std::int16_t RecordMove(std::int16_t index, std::int16_t target);
 
