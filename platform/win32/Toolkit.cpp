@@ -76,15 +76,17 @@ bool Toolkit::OpenDocument(const std::string& path) {
 
 int Toolkit::Run() {
   MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (Window* window = Window::Of(GetAncestor(message.hwnd, GA_ROOT));
-        window != nullptr && window->Key(message)) {
-      continue;
-    }
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) Handle(message);
   return message.message == WM_QUIT ? static_cast<int>(message.wParam) : 1;
+}
+
+void Toolkit::Handle(MSG& message) {
+  if (Window* window = Window::Of(GetAncestor(message.hwnd, GA_ROOT));
+      window != nullptr && window->Key(message)) {
+    return;
+  }
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
 }
 
 }  // namespace voskel::win32

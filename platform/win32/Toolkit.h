@@ -44,6 +44,9 @@ class Toolkit final : public voskel::Toolkit {
   // The message loop. Each key message goes to its window first (Tab,
   // Shift+Tab and Enter on a button: Window::Key).
   int Run() override;
+  // One message of the loop: a key to its window first (Tab, Shift+Tab,
+  // Enter on a button), else translated into characters and dispatched.
+  static void Handle(MSG& message);
 
  private:
   static LRESULT CALLBACK LaterProcedure(HWND hwnd, UINT message, WPARAM w, LPARAM l);

@@ -15,6 +15,7 @@
 
 #include "platform/KeyCodes.h"
 #include "platform/win32/NativeControl.h"
+#include "platform/win32/Toolkit.h"
 #include "platform/win32/Window.h"
 #include "platform/windows/WideText.h"
 #include "tests/support/Driver.h"
@@ -24,19 +25,12 @@ namespace {
 
 HWND HandleOf(const Control& control) { return dynamic_cast<const win32::NativeControl&>(control).Handle(); }
 
-// Takes every message waiting in the queue as the toolkit's loop does
-// (win32::Toolkit::Run): each key to its window first (Tab, Shift+Tab,
-// Enter on a button), then translated into characters and dispatched.
+// Takes every message waiting in the queue as the toolkit's loop does.
 void Pump() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) continue;  // the program's end is recorded, not run
-    if (win32::Window* window = win32::Window::Of(GetAncestor(message.hwnd, GA_ROOT));
-        window != nullptr && window->Key(message)) {
-      continue;
-    }
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    win32::Toolkit::Handle(message);
   }
 }
 
