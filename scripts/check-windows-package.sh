@@ -8,7 +8,13 @@
 # and its registry).
 #   scripts/check-windows-package.sh [voskel.exe]   (make windows builds one when none is given)
 set -euo pipefail
-fail() { echo "check-windows-package: FAIL: $*" >&2; exit 1; }
+# Once Wine runs, a failure also says what the prefix, the installer's log
+# and the registry looked like (wine_state, below).
+fail() {
+  echo "check-windows-package: FAIL: $*" >&2
+  if [ -n "${WINE_STARTED:-}" ]; then wine_state >&2 || true; fi
+  exit 1
+}
 [ $# -le 1 ] || fail "give at most one program"
 EXE=${1:+$(realpath "$1")}
 cd "$(dirname "$0")/.."
@@ -83,6 +89,28 @@ NEXT=$WORK/next/voskel-$next-x64.msi
 [ "$(property "$NEXT" ProductCode)" != "$product_code" ] || fail "version $next has the product code of $version"
 
 # --- under Wine -------------------------------------------------------------
+wine_state() { # what a failure under Wine needs to be understood, at the end of the output
+  echo "--- state of the check (prefix $WINEPREFIX, display $DISPLAY)"
+  echo "filesystem: $(stat -f -c '%T, %a of %b blocks free' "$WORK" 2>&1)"
+  echo "wineserver: $(pgrep -a wineserver | tr '\n' ' ')"
+  echo "window manager: $(xprop -root _NET_SUPPORTING_WM_CHECK 2>&1)"
+  echo "program file: $(ls -l "${program_unix:-}" 2>&1)"
+  echo "the installer's last log ($(wc -c <"$WORK/msiexec.log" 2>/dev/null || echo no) bytes):"
+  tr -d '\0\r' <"$WORK/msiexec.log" 2>/dev/null |
+    grep -aE 'Return value [03]|rror|Register(Product|User)|PublishProduct|INSTALL\. Return|(ALLUSERS|MSIINSTALLPERUSER|OutOfDiskSpace|Privileged|ProductState|ProductToBeRegistered) =' |
+    tail -n 20 || true
+  local key
+  for key in 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' \
+    'HKLM\Software\Wow6432Node\Microsoft\Windows\CurrentVersion\Uninstall' \
+    'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' 'HKCU\Software\Microsoft\Installer\Products'; do
+    echo "reg query $key:"
+    wine reg query "$key" 2>&1 | tr -d '\r' | grep -v '^$' | head -n 8
+    echo "(exit ${PIPESTATUS[0]})"
+  done
+  echo "wineboot: $(tail -n 3 "$WORK/wineboot.log" 2>/dev/null | tr '\n' ' ')"
+  echo "openbox: $(tail -n 3 "$WORK/openbox.log" 2>/dev/null | tr '\n' ' ')"
+}
+
 echo "--- a fresh Wine prefix on its own X server"
 # Xvfb picks a free display and writes its number, unless XVFB_DISPLAY names one.
 if [ -n "${XVFB_DISPLAY:-}" ]; then
@@ -107,6 +135,7 @@ WM=$!
 # One wineserver for the whole check; the prefix booted on this display.
 mkdir -p "$WINEPREFIX"
 wineserver -p
+WINE_STARTED=1
 wineboot -i >"$WORK/wineboot.log" 2>&1 || fail "wineboot: $(cat "$WORK/wineboot.log")"
 winvar() { wine cmd /c echo "%$1%" | tr -d '\r'; }
 local_app_data=$(winvar LOCALAPPDATA)
@@ -133,7 +162,7 @@ snapshot() {
 }
 msiexec() { # msiexec OPTION MSI: runs it without a user interface, logging into $WORK
   wine msiexec "$1" "$(winepath -w "$2")" /qn /l*v "$(winepath -w "$WORK/msiexec.log")" ||
-    fail "msiexec $1 $(basename "$2") failed ($?): $(iconv -f UTF-16 -t UTF-8 "$WORK/msiexec.log" 2>/dev/null | grep -i 'error\|return value 3' | head -5)"
+    fail "msiexec $1 $(basename "$2") failed ($?)"
 }
 entries() { # the uninstall entries named voskel, as "key|version", in the user's and the machine's hive
   for hive in HKCU HKLM; do
@@ -155,7 +184,12 @@ close_window() { # WINDOW PID: Alt+F4, as a user ends it
 }
 installed_once() { # VERSION: one product, of VERSION, with its program, shortcut and icon
   local found
-  found=$(entries)
+  # msiexec has returned; the entry is looked for a little while all the same.
+  for _ in $(seq 20); do
+    found=$(entries)
+    [ -n "$found" ] && break
+    sleep 0.5
+  done
   [ "$(wc -l <<<"$found")" -eq 1 ] && [ -n "$found" ] || fail "expected one uninstall entry, found: ${found:-none}"
   [ "${found#*|}" = "$1" ] || fail "the uninstall entry is of ${found#*|}, not $1"
   entry=${found%|*}
@@ -192,7 +226,7 @@ echo "--- the Start-menu shortcut starts it"
 # description (UTF-16).
 grep -aqF "$program" "$shortcut" || fail "the shortcut does not point at $program"
 hex() { od -An -tx1 -v | tr -d ' \n'; }
-[[ $(hex <"$shortcut") == *"$(printf %s "$DESCRIPTION" | iconv -t UTF-16LE | hex)"* ]] ||
+[[ $(hex <"$shortcut") == *"$(printf %s "$DESCRIPTION" | iconv -f UTF-8 -t UTF-16LE | hex)"* ]] ||
   fail "the shortcut lacks its description"
 wine start /unix "$shortcut"
 # The window of the program the shortcut started: Wine names a process after

@@ -24,8 +24,14 @@ export DISPLAY=":$number"
 
 # A window manager, as every desktop has: without one, Wine waits two
 # seconds for each window it hides to be withdrawn, which no one confirms.
-openbox --sm-disable >/dev/null 2>&1 &
+openbox --sm-disable >"$BUILD/openbox.log" 2>&1 &
 wm=$!
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  echo "wine-env: no window manager came up (Wine now waits 2 s for each window it hides): $(tail -n 3 "$BUILD/openbox.log")" >&2
 
 finish() {
   wineserver -k 2>/dev/null || true
