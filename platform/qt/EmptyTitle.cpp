@@ -2,7 +2,9 @@
 
 #include <xcb/xcb.h>
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QObject>
 #include <QWidget>
 #include <cstdint>
 #include <cstdlib>
@@ -22,10 +24,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   return atom;
 }
 
-}  // namespace
-
-void ShowEmptyTitle(QWidget& window) {
-  window.setWindowTitle(QString());
+void EmptyTitleProperties(QWidget& window) {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x11 == nullptr || x11->connection() == nullptr) return;
   xcb_connection_t* connection = x11->connection();
@@ -38,6 +37,27 @@ void ShowEmptyTitle(QWidget& window) {
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
                       nullptr);
   xcb_flush(connection);
+}
+
+// The show event comes after the native window is made and its title set,
+// and before it is mapped: the window manager reads the title on mapping.
+class EmptyTitleOnShow : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType())
+      EmptyTitleProperties(*static_cast<QWidget*>(watched));
+    return false;
+  }
+};
+
+}  // namespace
+
+void KeepTitleEmpty(QWidget& window) {
+  window.setWindowTitle(QString());
+  window.installEventFilter(new EmptyTitleOnShow(&window));
 }
 
 }  // namespace voskel::qt

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <cstdlib>
 
 #include "platform/qt/EmptyTitle.h"
@@ -24,8 +23,7 @@ void QtMessageBox::Show(const std::string& text, MessageStyle style,
   if (!title) {
     box.setWindowTitle(QString::fromUtf8(kApplicationTitle));
   } else if (title->empty()) {
-    // Once the box is shown: Qt writes its own title up to then.
-    QTimer::singleShot(0, &box, [&box] { ShowEmptyTitle(box); });
+    KeepTitleEmpty(box);
   } else {
     box.setWindowTitle(ToQt(*title));
   }
