@@ -639,7 +639,7 @@ int main(int argc, char** argv) {
   if (wanted("x11_generate")) {
     Scenario s;
     s.voskelArgs = {temp + "/links-10.html"};
-    s.floorArgs = {"--write", home};
+    s.floorArgs = {"--links", "10", "--write", home};  // the same ten rows shown behind the message
     std::ofstream(s.voskelArgs[0], std::ios::binary) << voskel::bench::Bookmarks(10);
     s.env = env;
     s.voskelSetup = {Keys({XK_Tab, XK_Tab, XK_Tab, XK_Tab}), Typed("page"), Keys({XK_Return})};
