@@ -7,6 +7,7 @@
 
 #include "platform/qt/EmptyTitle.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/WindowIcon.h"
 
 namespace voskel::qt {
 
@@ -18,6 +19,7 @@ void QtMessageBox::Show(const std::string& text, MessageStyle style,
   box.setTextFormat(Qt::PlainText);
   box.setText(ToQt(text));
   box.setIcon(style == MessageStyle::Information ? QMessageBox::Information : QMessageBox::NoIcon);
+  box.setWindowIcon(WindowIcon(kMessageIconSide));
   box.setStandardButtons(QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);
   if (!title) {

@@ -85,14 +85,14 @@ class IconAfterPaint final : public QObject {
 
 void SetWindowIconWhenPainted(QWidget& window) { new IconAfterPaint(window); }
 
-QIcon WindowIcon() {
+QIcon WindowIcon(int largestSide) {
   // Each rendering lies under a folder named by its size: NxN/apps/file.
   std::vector<RenderingsEngine::Rendering> renderings;
   QDirIterator files(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
   while (files.hasNext()) {
     const QString path = files.next();
     const int side = path.section(QLatin1Char('/'), -3, -3).section(QLatin1Char('x'), 0, 0).toInt();
-    if (side > 0) renderings.push_back({side, path, {}});
+    if (side > 0 && side <= largestSide) renderings.push_back({side, path, {}});
   }
   return QIcon(new RenderingsEngine(std::move(renderings)));
 }

@@ -2,11 +2,18 @@
 
 #include <QIcon>
 #include <QWidget>
+#include <limits>
 
 namespace voskel::qt {
 
-// voskel's own icon, every size rendered into the program at build time.
-QIcon WindowIcon();
+// voskel's own icon, every size rendered into the program at build time up
+// to largestSide pixels.
+QIcon WindowIcon(int largestSide = std::numeric_limits<int>::max());
+
+// The icon of a message box's title bar. The platform converts every size
+// of a window's icon each time it sets it, several times as a box is shown,
+// and a box would otherwise take all of its window's.
+inline constexpr int kMessageIconSide = 32;
 
 // Gives window voskel's icon once the window has first been painted. The
 // platform decodes every size it is given as the window is created, which

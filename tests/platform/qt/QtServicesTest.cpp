@@ -99,6 +99,21 @@ class QtServicesTest : public QObject {
     QCOMPARE(seen, shown);
   }
 
+  // The platform converts every size of a window's icon each time it sets
+  // it: a box takes the title bar's sizes, not all of its window's.
+  void messageBoxCarriesTheSmallSizesOfTheIcon() {
+    QList<QSize> sizes;
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        sizes = box->windowIcon().availableSizes();
+        box->accept();
+      }
+    });
+    voskel::qt::QtMessageBox().Show("本文", voskel::MessageStyle::Information, std::string());
+    QVERIFY(!sizes.isEmpty());
+    for (const QSize& size : sizes) QVERIFY2(size.width() <= 32, qPrintable(QString::number(size.width())));
+  }
+
   // Last: once the program has ended, no event loop of this process runs again.
   void programEndLeavesEveryEventLoop() {
     QEventLoop outer;
