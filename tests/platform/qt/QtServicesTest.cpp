@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/qt/QtServices.h"
+#include "platform/qt/WindowIcon.h"
 #include "tests/support/QtTestMain.h"
 
 namespace {
@@ -111,7 +112,8 @@ class QtServicesTest : public QObject {
     });
     voskel::qt::QtMessageBox().Show("本文", voskel::MessageStyle::Information, std::string());
     QVERIFY(!sizes.isEmpty());
-    for (const QSize& size : sizes) QVERIFY2(size.width() <= 32, qPrintable(QString::number(size.width())));
+    for (const QSize& size : sizes)
+      QVERIFY2(size.width() <= voskel::qt::kMessageIconSide, qPrintable(QString::number(size.width())));
   }
 
   // Last: once the program has ended, no event loop of this process runs again.
