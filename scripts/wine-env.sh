@@ -41,5 +41,8 @@ trap finish EXIT
 
 # Wine's desktop stays bound to the display the prefix was booted on.
 mkdir -p "$WINEPREFIX"
+# A server left by an interrupted run would make "wineserver -p" fail, and
+# would keep that run's display.
+wineserver -k 2>/dev/null || true
 wineserver -p
 wineboot -i >/dev/null 2>&1
