@@ -26,11 +26,13 @@ export DISPLAY=":$number"
 # seconds for each window it hides to be withdrawn, which no one confirms.
 openbox --sm-disable >"$BUILD/openbox.log" 2>&1 &
 wm=$!
+# (No "| grep -q": with pipefail, the writer it stops early would fail.)
+wm_up() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]; }
 for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  wm_up && break
   sleep 0.1
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+wm_up ||
   echo "wine-env: no window manager came up (Wine now waits 2 s for each window it hides): $(tail -n 3 "$BUILD/openbox.log")" >&2
 
 finish() {
