@@ -131,9 +131,12 @@ void Build(Floor& f) {
       case voskel::ControlClass::CommandButton:
         widget = new Button(caption, parent);
         break;
-      case voskel::ControlClass::Frame:
-        widget = new QFrame(parent);
+      case voskel::ControlClass::Frame: {
+        auto* frame = new QFrame(parent);
+        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);  // the same etched groove
+        widget = frame;
         break;
+      }
       case voskel::ControlClass::Label:
         widget = new QLabel(caption, parent);
         break;

@@ -11,6 +11,9 @@ namespace voskel::qt {
 class Frame : public ControlOf<QFrame, voskel::Frame> {
  public:
   explicit Frame(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace voskel::qt
