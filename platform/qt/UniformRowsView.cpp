@@ -2,6 +2,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -149,11 +150,14 @@ void UniformRowsView::doItemsLayout() {
 
 // Every row may have changed: they are painted again with whatever else
 // changes in this turn of the event loop (the highlight, the scrolling), not
-// once more at the layout that follows.
+// once more at the layout that follows. The scroll bar takes its new range
+// now, so that it is painted once, with the rows, and a scroll to a row
+// beyond the old range is not cut short.
 void UniformRowsView::reset() {
   rowHeight_ = 0;  // measured again on the new first row
   changedFrom_ = -1;
   QListView::reset();
+  updateGeometries();
   viewport()->update();
 }
 
@@ -189,7 +193,15 @@ void UniformRowsView::updateGeometries() {
   // Each setting repaints the bar, even when unchanged.
   if (bar->singleStep() != 1) bar->setSingleStep(1);
   if (bar->pageStep() != visible) bar->setPageStep(visible);
+  const bool wasNeeded = bar->maximum() > 0;
   bar->setRange(0, std::max(0, RowCount() - visible));
+  // The scroll area would show or hide the bar a turn of the event loop
+  // later, after the rows have been painted, and paint again: it lays out
+  // its bar and viewport now instead.
+  if ((bar->maximum() > 0) != wasNeeded) {
+    QEvent layout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &layout);
+  }
   horizontalScrollBar()->setRange(0, 0);
   QAbstractItemView::updateGeometries();
 }

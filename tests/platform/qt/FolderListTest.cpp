@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QStyle>
 #include <QStyleFactory>
@@ -465,6 +466,24 @@ class FolderListTest : public QObject {
     QCOMPARE(window.list->Path(), tree.At("Alpha"));
     QCOMPARE(window.list->ListIndex(), -1);
     QCOMPARE(SelectedRows(*window.list).size(), 1);
+  }
+
+  // The scroll bar comes and goes with the rows that need it, in the same
+  // paint: before, it was shown a turn of the event loop later and the list
+  // was painted twice.
+  void theScrollBarFollowsTheRowsAtOnce() {
+    Tree tree;
+    for (int i = 0; i < 60; ++i) fs::create_directories(tree.At("many/" + std::to_string(i)));
+    Window window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window.widget));
+    window.list->SetPath(tree.root);
+    QCoreApplication::processEvents();
+    QVERIFY(!window.list->verticalScrollBar()->isVisible());
+
+    window.list->SetPath(tree.At("many"));
+    QVERIFY(window.list->verticalScrollBar()->isVisible());
+    window.list->SetPath(tree.root);
+    QVERIFY(!window.list->verticalScrollBar()->isVisible());
   }
 
   void doubleClickHandlerReplacesOpening() {
