@@ -95,8 +95,14 @@ TextBox::TextBox(QWidget* parent) : ControlOf(parent) {
 
 std::string TextBox::Text() const { return FromQt(text()); }
 
-// Made one line first, so that setting what the box already shows is no change.
-void TextBox::SetText(const std::string& text) { setText(OneLine(ToQt(text))); }
+// Made one line first, so that setting what the box already shows is no
+// change: nothing is laid out or painted again, the caret and the input
+// method's state stay as they are (Qt would do all three for the same text).
+void TextBox::SetText(const std::string& text) {
+  const QString line = OneLine(ToQt(text));
+  if (line == this->text()) return;
+  setText(line);
+}
 
 void TextBox::OnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
 

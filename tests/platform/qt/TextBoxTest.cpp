@@ -42,6 +42,9 @@ class TextBoxTest : public QObject {
     QCOMPARE(seen.size(), std::size_t{1});
     box.SetText("漢字 abc\r\n");  // the same line
     QCOMPARE(seen.size(), std::size_t{1});
+    box.setCursorPosition(2);  // the same text again leaves the caret where it is
+    box.SetText("漢字 abc");
+    QCOMPARE(box.cursorPosition(), 2);
     box.SetText("");
     QCOMPARE(seen, (std::vector<std::string>{"漢字 abc", ""}));
   }
