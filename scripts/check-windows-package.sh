@@ -16,6 +16,7 @@ fail() {
   exit 1
 }
 [ $# -le 1 ] || fail "give at most one program"
+source "$(dirname "$0")/wine-own-run-user.sh"
 EXE=${1:+$(realpath "$1")}
 cd "$(dirname "$0")/.."
 

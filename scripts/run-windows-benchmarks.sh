@@ -4,6 +4,7 @@
 # window, one line a measure (name, ratio, floor, goal, met or not). Exits
 # non-zero when the program fails or a goal is missed.
 set -euo pipefail
+source "$(dirname "$0")/wine-own-run-user.sh"
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh $(scripts/windows-packages.sh)
 

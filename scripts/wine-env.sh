@@ -10,7 +10,7 @@ BUILD=build/windows
 export LOCPATH="$PWD/$BUILD/locale"
 if [ ! -d "$LOCPATH/ja_JP.UTF-8" ]; then
   mkdir -p "$LOCPATH"
-  localedef -i ja_JP -f UTF-8 "$LOCPATH/ja_JP.UTF-8"
+  localedef -i ja_JP -f UTF-8 "$LOCPATH/ja_JP.UTF-8" </dev/null  # (it fails with no standard input)
 fi
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 export WINEPREFIX="$PWD/$BUILD/wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
