@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QEvent>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QSize>
@@ -14,6 +15,16 @@
 namespace voskel::qt {
 
 namespace {
+
+// A rendering, read as the PNG it is. A reader left to guess the format,
+// or only told it, first loads every image format plugin installed to ask
+// each whether it reads the file (a millisecond at start-up, and libraries
+// the program never needs).
+QPixmap Decoded(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
+}
 
 // The renderings of the icon by size, each decoded when it is first asked
 // for. Qt's own engine decodes every rendering as soon as it is added; here
@@ -37,7 +48,7 @@ class RenderingsEngine final : public QIconEngine {
     const int side = std::max(size.width(), size.height());
     auto it = std::ranges::find_if(renderings_, [&](const Rendering& r) { return r.side >= side; });
     Rendering& rendering = it != renderings_.end() ? *it : renderings_.back();
-    if (rendering.pixmap.isNull()) rendering.pixmap.load(rendering.path);
+    if (rendering.pixmap.isNull()) rendering.pixmap = Decoded(rendering.path);
     if (rendering.pixmap.size() == size) return rendering.pixmap;
     return rendering.pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
@@ -71,7 +82,8 @@ class IconAfterPaint final : public QObject {
     if (watched == &window_ && event->type() == QEvent::Paint) {
       window_.removeEventFilter(this);
       // After the paint has reached the screen, not inside it.
-      QTimer::singleShot(0, &window_, [window = &window_] { window->setWindowIcon(WindowIcon()); });
+      QTimer::singleShot(0, &window_,
+                         [window = &window_] { window->setWindowIcon(WindowIcon(kWindowIconSide)); });
       deleteLater();
     }
     return false;

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "platform/qt/Window.h"
+#include "platform/qt/WindowIcon.h"
 #include "tests/support/QtTestMain.h"
 #include "tests/ui/FormFixture.h"
 
@@ -14,7 +15,7 @@ class WindowIconTest : public QObject {
   void isTheDarkCyanPageAtEachSize_data() {
     QTest::addColumn<int>("size");
     QTest::newRow("title bar") << 16;
-    QTest::newRow("task switcher") << 256;
+    QTest::newRow("task switcher") << voskel::qt::kWindowIconSide;
   }
   // Each size is a rendering of its own, and it shows the dark cyan page, not
   // a theme's generic icon.
@@ -37,7 +38,10 @@ class WindowIconTest : public QObject {
     voskel::qt::Window window;
     QVERIFY(window.windowIcon().availableSizes().isEmpty());
     window.show();
-    QTRY_VERIFY(window.windowIcon().availableSizes().contains(QSize(256, 256)));
+    QTRY_VERIFY(!window.windowIcon().availableSizes().isEmpty());
+    // None larger than a task switcher draws: each is decoded at every start.
+    QCOMPARE(window.windowIcon().availableSizes().last(),
+             QSize(voskel::qt::kWindowIconSide, voskel::qt::kWindowIconSide));
   }
 };
 
