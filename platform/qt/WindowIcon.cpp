@@ -18,8 +18,8 @@ namespace {
 
 // A rendering, read as the PNG it is. A reader left to guess the format,
 // or only told it, first loads every image format plugin installed to ask
-// each whether it reads the file (a millisecond at start-up, and libraries
-// the program never needs).
+// each whether it reads the file (about a millisecond at start-up, and
+// libraries the program never needs).
 QPixmap Decoded(const QString& path) {
   QImageReader reader(path, "png");
   reader.setAutoDetectImageFormat(false);

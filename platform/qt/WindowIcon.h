@@ -17,15 +17,14 @@ inline constexpr int kMessageIconSide = 32;
 
 // The largest size a window wears: a title bar, a taskbar or a task
 // switcher draws none larger. Each size is decoded at every start (a 256 px
-// one alone took 5 ms), and desktops that show an application's icon larger
-// find it through the desktop entry (StartupWMClass) in the icon theme,
-// where every size is installed.
+// one was three quarters of that work), and desktops that show an
+// application's icon larger find it through the desktop entry
+// (StartupWMClass) in the icon theme, where every size is installed.
 inline constexpr int kWindowIconSide = 128;
 
 // Gives window voskel's icon, up to kWindowIconSide, once the window has
-// first been painted. The
-// platform decodes every size it is given as the window is created, which
-// would delay the window's first appearance.
+// first been painted. The platform decodes every size it is given as the
+// window is created, which would delay the window's first appearance.
 void SetWindowIconWhenPainted(QWidget& window);
 
 }  // namespace voskel::qt
