@@ -2,13 +2,12 @@
 
 #include <QIcon>
 #include <QWidget>
-#include <limits>
 
 namespace voskel::qt {
 
 // voskel's own icon, every size rendered into the program at build time up
 // to largestSide pixels.
-QIcon WindowIcon(int largestSide = std::numeric_limits<int>::max());
+QIcon WindowIcon(int largestSide);
 
 // The icon of a message box's title bar. The platform converts every size
 // of a window's icon each time it sets it, several times as a box is shown,
