@@ -7,11 +7,13 @@
 //   floor_window [--links N] [--folders] [--write FOLDER]
 // --links N: the link list as after N links were added (its rows up to what
 //   can show); --folders: the folder list as the harness drives it in a
-//   folder of many subfolders; --write FOLDER: Generate writes a page there.
+//   folder of many subfolders (without it, the rows down to the home folder,
+//   as the window starts there); --write FOLDER: Generate writes a page there.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -219,10 +221,14 @@ int main(int argc, char** argv) {
   floor.window.setWindowTitle(QStringLiteral("voskel"));
   floor.window.show();
   floor.Edit("Text1")->setFocus();
+  auto* dir = static_cast<FolderRows*>(floor.controls.at("Dir1"));
   if (folders) {  // the window's list as it starts in the large folder, with the focus
-    auto* dir = static_cast<FolderRows*>(floor.controls.at("Dir1"));
     dir->Fill(dir->chain, static_cast<int>(dir->chain.size()) - 1);
     dir->setFocus();
+  } else {  // the window's list as it starts in the home folder, which holds no folder
+    dir->chain =
+        QStringList{QStringLiteral("/")} + QDir::homePath().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    dir->Fill(dir->chain, static_cast<int>(dir->chain.size()) - 1);
   }
   return QApplication::exec();
 }
