@@ -26,9 +26,13 @@ run: build
 test: build
 	ctest --preset $(PRESET)
 
+# Both builds' measures are printed even when one misses a goal; a miss in
+# either fails the command.
 bench: build
-	scripts/run-benchmarks.sh $(BUILD)
-	$(MAKE) --no-print-directory bench-windows
+	@status=0; \
+	scripts/run-benchmarks.sh $(BUILD) || status=1; \
+	$(MAKE) --no-print-directory bench-windows || status=1; \
+	exit $$status
 
 # The Debian package of a release build with Debian's hardening flags,
 # written to build/package/voskel_VERSION_ARCH.deb.
