@@ -166,7 +166,7 @@ void Clicked(HWND button) {
     Move(+1);
   } else if (button == form["Command1"]) {  // Generate: a page written durably, then the message
     const std::wstring name = TextOf(form["Text3"]);
-    if (!form.writeFolder.empty()) WriteDurably(form.writeFolder, name + L"-form.html");
+    if (!form.writeFolder.empty()) WriteDurably(form.writeFolder, name + L"-floor.html");
     MessageBoxW(form.window, (name + L".htmlを生成しました").c_str(), L" ", MB_OK | MB_ICONINFORMATION);
   }
 }
@@ -201,6 +201,16 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         if (row >= 0) SetWindowTextW(form["Text1"], RowOf(control, row).c_str());
       }
       return 0;
+    }
+    case WM_ACTIVATE: {  // the focus comes back to the control that had it, as in a dialog
+      static HWND focused = nullptr;
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        focused = GetFocus();
+      } else if (focused != nullptr) {
+        SetFocus(focused);
+        return 0;
+      }
+      return DefWindowProcW(window, message, wParam, lParam);
     }
     case WM_DESTROY:
       PostQuitMessage(0);

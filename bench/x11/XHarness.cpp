@@ -6,8 +6,13 @@
 // a separate bare Qt program with the same layout making the same visible
 // change), the two taking turns, and reports the median of the ratios.
 //   bench_x11 [VOSKEL FLOOR_WINDOW [ONLY]]
+//   bench_x11 --wine VOSKEL.EXE FLOOR_WINDOW.EXE [ONLY]
 // runs the programs of its own build unless given others, and with ONLY the
 // measures whose names hold it. The X server takes a free display, or VOSKEL_BENCH_DISPLAY when set.
+// With --wine it measures the Windows build and its floor (bench/win32/FloorWindow.cpp)
+// under Wine, in the environment of scripts/wine-env.sh: on the display
+// there (DISPLAY, whose X server's process is VOSKEL_BENCH_X_SERVER), where
+// the prefix was booted, with the CPU of the prefix's wineserver counted too.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -37,6 +42,10 @@
 
 #include "bench/BookmarksFile.h"
 #include "bench/MeasureLine.h"
+#include "model/LinkList.h"
+#include "page/WritePage.h"
+#include "platform/MessageBox.h"
+#include "platform/PageFile.h"
 
 namespace {
 
@@ -83,6 +92,9 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// Whether the programs are Windows programs, run by Wine.
+bool underWine = false;
+
 // Everything the harness started, ended however it ends.
 std::vector<pid_t> started;
 
@@ -95,10 +107,12 @@ void StopAllStarted() {
 // Windows come and go under the harness's feet: their errors are expected.
 int IgnoreXError(::Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
 
-pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, int keepFd = -1) {
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, int keepFd = -1,
+            const std::string& folder = "") {
   const pid_t pid = fork();
   if (pid == 0) {
     for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+    if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
     if (keepFd < 0) {
       const int null = ::open("/dev/null", O_WRONLY);
       dup2(null, STDOUT_FILENO);
@@ -106,7 +120,7 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    execv(argv[0], argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   started.push_back(pid);
@@ -132,7 +146,16 @@ class XSession {
     std::atexit(StopAllStarted);
     XSetErrorHandler(IgnoreXError);
     std::string number;
-    if (const char* fixed = std::getenv("VOSKEL_BENCH_DISPLAY")) {
+    if (underWine) {  // the display the prefix was booted on, with its window manager
+      const char* display = std::getenv("DISPLAY");
+      const char* server = std::getenv("VOSKEL_BENCH_X_SERVER");
+      if (display == nullptr || server == nullptr || display[0] != ':')
+        Fail("--wine needs DISPLAY and VOSKEL_BENCH_X_SERVER (scripts/run-windows-benchmarks.sh sets them)");
+      number = display + 1;
+      server_ = std::atoi(server);
+      wineServer_ = WineServer();
+      if (wineServer_ <= 0) Fail("no wineserver of this WINEPREFIX is running");
+    } else if (const char* fixed = std::getenv("VOSKEL_BENCH_DISPLAY")) {
       number = fixed;
       server_ = Spawn({"/usr/bin/Xvfb", ":" + number, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
     } else {
@@ -160,7 +183,7 @@ class XSession {
     XSelectInput(display_, root_, PropertyChangeMask | SubstructureNotifyMask);
     // Every change on the screen, in any window, as damage to the root.
     damage_ = XDamageCreate(display_, root_, trace_ ? XDamageReportRawRectangles : XDamageReportNonEmpty);
-    manager_ = Spawn({"/usr/bin/openbox"}, {"DISPLAY=" + name_});
+    if (!underWine) manager_ = Spawn({"/usr/bin/openbox"}, {"DISPLAY=" + name_});
     clientList_ = XInternAtom(display_, "_NET_CLIENT_LIST", False);
     wmPid_ = XInternAtom(display_, "_NET_WM_PID", False);
     activeWindow_ = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
@@ -173,12 +196,16 @@ class XSession {
 
   ~XSession() {
     XCloseDisplay(display_);
+    if (underWine) return;  // the display and its manager are the caller's
     Stop(manager_);
     Stop(server_);
   }
 
   const std::string& Name() const { return name_; }
-  pid_t Server() const { return server_; }
+
+  // The CPU time of the processes every program's input and output goes
+  // through: the X server, and under Wine the wineserver.
+  double SharedCpuMs() const { return ProcessCpuMs(server_) + (underWine ? ProcessCpuMs(wineServer_) : 0); }
 
   [[noreturn]] static void Fail(const std::string& why) {
     std::fprintf(stderr, "bench_x11: %s\n", why.c_str());
@@ -322,6 +349,28 @@ class XSession {
     return has;
   }
 
+  // The wineserver of the prefix in WINEPREFIX.
+  static pid_t WineServer() {
+    const char* prefix = std::getenv("WINEPREFIX");
+    if (prefix == nullptr) return -1;
+    const std::string wanted = std::string("WINEPREFIX=") + prefix;
+    pid_t found = -1;
+    if (DIR* proc = opendir("/proc")) {
+      while (const dirent* entry = readdir(proc)) {
+        const std::string base = std::string("/proc/") + entry->d_name;
+        std::string name;
+        std::getline(std::ifstream(base + "/comm"), name);
+        if (name.rfind("wineserver", 0) != 0) continue;
+        std::ifstream environ(base + "/environ", std::ios::binary);
+        for (std::string variable; std::getline(environ, variable, '\0');) {
+          if (variable == wanted) found = std::atoi(entry->d_name);
+        }
+      }
+      closedir(proc);
+    }
+    return found;
+  }
+
   pid_t PidOf(Window w) {
     Atom type = None;
     int format = 0;
@@ -342,6 +391,7 @@ class XSession {
   std::string name_;
   pid_t server_ = -1;
   pid_t manager_ = -1;
+  pid_t wineServer_ = -1;
   Window root_ = None;
   Damage damage_ = None;
   int damageEvent_ = 0;
@@ -366,17 +416,24 @@ struct Running {
   long residentKiB = 0;
 };
 
-Running Start(XSession& x, const std::vector<std::string>& args, const std::vector<std::string>& env) {
+// Starts a program (under Wine, the Windows program through wine), in
+// folder when one is given.
+Running Start(XSession& x, std::vector<std::string> args, const std::vector<std::string>& env,
+              const std::string& folder = "") {
   std::vector<std::string> all = env;
   all.push_back("DISPLAY=" + x.Name());
-  all.push_back("QT_QPA_PLATFORM=xcb");
+  if (underWine) {
+    args.insert(args.begin(), "wine");
+  } else {
+    all.push_back("QT_QPA_PLATFORM=xcb");
+  }
   Running r;
-  const double serverBefore = ProcessCpuMs(x.Server());
+  const double serverBefore = x.SharedCpuMs();
   const double started = NowMs();
-  r.pid = Spawn(args, all);
+  r.pid = Spawn(args, all, -1, folder);
   r.window = x.WindowOf(r.pid, 20000);
   if (r.window == None) XSession::Fail("no window from " + args[0]);
-  r.startServerCpuMs = ProcessCpuMs(x.Server()) - serverBefore;
+  r.startServerCpuMs = x.SharedCpuMs() - serverBefore;
   r.startCpuMs = ProcessCpuMs(r.pid) + r.startServerCpuMs;
   r.startLatencyMs = NowMs() - started;
   r.paintedMs = x.WaitQuiet(r.pid, kQuietMs, 20000) - started;
@@ -401,14 +458,14 @@ Input Typed(const std::string& text) {
 Input ClickAt(int twipsX, int twipsY) { return {{}, twipsX / 15, twipsY / 15}; }
 
 struct Cost {
-  double cpuMs;      // the program's threads and the X server
+  double cpuMs;      // the program's threads and the X server (and the wineserver)
   double latencyMs;  // input to the last repaint
 };
 
 Cost Send(XSession& x, const Running& r, const Input& in) {
   x.MakeActive(r.window, r.pid);
   if (std::getenv("VOSKEL_BENCH_TRACE") != nullptr) std::fprintf(stderr, "input to %d\n", r.pid);
-  const double cpuBefore = ProcessCpuMs(r.pid) + ProcessCpuMs(x.Server());
+  const double cpuBefore = ProcessCpuMs(r.pid) + x.SharedCpuMs();
   const double damageBefore = x.LastDamage();
   const double sent = NowMs();
   if (in.clickX >= 0) {
@@ -417,7 +474,7 @@ Cost Send(XSession& x, const Running& r, const Input& in) {
     for (const KeySym k : in.keys) x.Key(k);
   }
   const double last = x.WaitQuiet(r.pid, kQuietMs, 10000);
-  const double cpu = ProcessCpuMs(r.pid) + ProcessCpuMs(x.Server()) - cpuBefore;
+  const double cpu = ProcessCpuMs(r.pid) + x.SharedCpuMs() - cpuBefore;
   return {cpu, last > damageBefore ? last - sent : 0};
 }
 
@@ -431,6 +488,7 @@ struct Step {
 
 struct Scenario {
   std::vector<std::string> voskelArgs, floorArgs, env;
+  std::string voskelFolder;  // voskel's working folder, when it needs one
   std::vector<Input> voskelSetup, floorSetup;
   std::vector<Step> cycle;
   int rounds;
@@ -445,7 +503,7 @@ Paired RunScenario(XSession& x, const Scenario& s, const std::string& voskel, co
   std::vector<std::string> vArgs{voskel}, fArgs{floor};
   vArgs.insert(vArgs.end(), s.voskelArgs.begin(), s.voskelArgs.end());
   fArgs.insert(fArgs.end(), s.floorArgs.begin(), s.floorArgs.end());
-  const Running v = Start(x, vArgs, s.env);
+  const Running v = Start(x, vArgs, s.env, s.voskelFolder);
   const Running f = Start(x, fArgs, s.env);
   for (const Input& in : s.voskelSetup) Send(x, v, in);
   for (const Input& in : s.floorSetup) Send(x, f, in);
@@ -482,6 +540,49 @@ std::string TempFolder() {
   return pattern;
 }
 
+class SilentMessageBox final : public voskel::MessageBox {
+ public:
+  void Show(const std::string&, voskel::MessageStyle, const std::optional<std::string>&) override {}
+};
+
+// The files that bring in the given number of links, and the folder voskel
+// is to start in: a browser's bookmarks file for the Qt build; under Wine,
+// voskel's own pages of up to 35 links (all the Windows build reads), by
+// its page writer, named from their folder to keep the command line short.
+struct LinksFiles {
+  std::vector<std::string> names;
+  std::string folder;
+};
+
+LinksFiles WriteLinksFiles(const std::string& temp, int links) {
+  if (!underWine) {
+    const std::string file = temp + "/links-" + std::to_string(links) + ".html";
+    std::ofstream(file, std::ios::binary) << voskel::bench::Bookmarks(links);
+    return {{file}, ""};
+  }
+  LinksFiles files{{}, temp + "/pages-" + std::to_string(links)};
+  mkdir(files.folder.c_str(), 0755);
+  SilentMessageBox box;
+  for (int first = 0; first < links; first += 35) {
+    voskel::LinkList list;
+    for (int i = first; i < std::min(links, first + 35); ++i) {
+      const auto [text, path] = voskel::bench::BookmarkTexts(i);
+      list.Append(text, path);
+    }
+    const std::string name = "p" + std::to_string(first / 35);
+    voskel::PageFile page;
+    voskel::WritePage(list, files.folder, name, box, page);
+    files.names.push_back(name + ".html");
+  }
+  return files;
+}
+
+// A Linux path as the Windows programs under Wine name it.
+std::string WindowsPath(std::string path) {
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return "Z:" + path;
+}
+
 bool Report(const std::string& name, const Paired& p, const std::string& floorName, double goal,
             const char* until = "the last repaint") {
   std::printf("%s: voskel %.2f ms CPU, %.1f ms to %s; floor %.2f ms CPU, %.1f ms\n", name.c_str(),
@@ -492,27 +593,41 @@ bool Report(const std::string& name, const Paired& p, const std::string& floorNa
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2) {
-    std::fprintf(stderr, "usage: %s [VOSKEL FLOOR_WINDOW [ONLY]]\n", argv[0]);
+  underWine = argc > 1 && std::strcmp(argv[1], "--wine") == 0;
+  if (underWine) {
+    --argc;
+    ++argv;
+  }
+  if (argc == 2 || (underWine && argc < 3)) {
+    std::fprintf(stderr,
+                 "usage: bench_x11 [VOSKEL FLOOR_WINDOW [ONLY]]\n       bench_x11 --wine VOSKEL.EXE "
+                 "FLOOR_WINDOW.EXE [ONLY]\n");
     return 2;
   }
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as soon as it is known
   const std::string voskel = argc > 2 ? argv[1] : VOSKEL_PROGRAM;
   const std::string floor = argc > 2 ? argv[2] : VOSKEL_FLOOR_PROGRAM;
   const std::string only = argc > 3 ? argv[3] : "";
-  const auto wanted = [&](const std::string& name) { return name.find(only) != std::string::npos; };
+  const std::string prefix = underWine ? "wine_" : "x11_";
+  const auto wanted = [&](const std::string& name) {
+    return (prefix + name).find(only) != std::string::npos;
+  };
   XSession x;
   const std::string temp = TempFolder();
   const std::string home = temp + "/home";
   mkdir(home.c_str(), 0755);
   const std::string runtime = temp + "/runtime";  // Qt asks for one, and warns without it
   mkdir(runtime.c_str(), 0700);
-  const std::vector<std::string> env{"HOME=" + home, "LANG=C.UTF-8", "XDG_RUNTIME_DIR=" + runtime};
-  const std::string floorName = "a bare Qt program with the same layout making the same change";
+  // (Wine keeps the environment of scripts/wine-env.sh: its prefix and locale.)
+  const std::vector<std::string> env =
+      underWine ? std::vector<std::string>{}
+                : std::vector<std::string>{"HOME=" + home, "LANG=C.UTF-8", "XDG_RUNTIME_DIR=" + runtime};
+  const std::string floorName = underWine ? "a bare Win32 program with the same layout making the same change"
+                                          : "a bare Qt program with the same layout making the same change";
   bool met = true;
 
   // Start-up: exec to the window shown and painted, in turns.
-  if (wanted("x11_start_up")) {
+  if (wanted("start_up")) {
     std::vector<double> cpuRatios, memoryRatios, vCpu, fCpu, vLat, fLat, vPainted, fPainted, vServer, fServer;
     for (int i = 0; i < 21; ++i) {  // 20 pairs: one start varies by several per cent
       const bool voskelFirst = i % 2 == 0;
@@ -541,13 +656,15 @@ int main(int argc, char** argv) {
       fPainted.push_back(f.paintedMs);
     }
     std::printf(
-        "x11_start_up: exec to the last paint: voskel %.1f ms, floor %.1f ms; the X server's CPU to "
+        "%sstart_up: exec to the last paint: voskel %.1f ms, floor %.1f ms; the %s's CPU to "
         "mapped: voskel %.2f ms, floor %.2f ms\n",
-        Median(vPainted), Median(fPainted), Median(vServer), Median(fServer));
-    met = Report("x11_start_up", {Median(cpuRatios), Median(vCpu), Median(fCpu), Median(vLat), Median(fLat)},
-                 floorName, 1.05, "mapped") &&
+        prefix.c_str(), Median(vPainted), Median(fPainted),
+        underWine ? "X server and wineserver" : "X server", Median(vServer), Median(fServer));
+    met = Report(prefix + "start_up",
+                 {Median(cpuRatios), Median(vCpu), Median(fCpu), Median(vLat), Median(fLat)}, floorName, 1.05,
+                 "mapped") &&
           met;
-    met = voskel::bench::PrintMeasure("x11_resident_memory_when_shown", Median(memoryRatios), floorName,
+    met = voskel::bench::PrintMeasure(prefix + "resident_memory_when_shown", Median(memoryRatios), floorName,
                                       1.15) &&
           met;
   }
@@ -555,10 +672,10 @@ int main(int argc, char** argv) {
   // Add at 10 and at 32,000 links: Enter on the Add button, after the two
   // boxes were filled and Enter took the focus there.
   const auto addScenario = [&](int links) {
-    const std::string file = temp + "/links-" + std::to_string(links) + ".html";
-    std::ofstream(file, std::ios::binary) << voskel::bench::Bookmarks(links);
+    const LinksFiles files = WriteLinksFiles(temp, links);
     Scenario s;
-    s.voskelArgs = {file};
+    s.voskelArgs = files.names;
+    s.voskelFolder = files.folder;
     s.floorArgs = {"--links", std::to_string(links)};
     s.env = env;
     s.cycle = {{Typed("abc"), false},
@@ -569,23 +686,23 @@ int main(int argc, char** argv) {
     s.rounds = 25;
     return RunScenario(x, s, voskel, floor);
   };
-  if (wanted("x11_add")) {
+  if (wanted("add")) {
     const Paired add10 = addScenario(10);
     const Paired add32000 = addScenario(32000);
-    met = Report("x11_add_at_10", add10, floorName, 1.1) && met;
-    met = Report("x11_add_at_32000", add32000, floorName, 1.1) && met;
-    met = voskel::bench::PrintMeasure("x11_add_flat", add32000.voskelCpuMs / add10.voskelCpuMs,
+    met = Report(prefix + "add_at_10", add10, floorName, 1.1) && met;
+    met = Report(prefix + "add_at_32000", add32000, floorName, 1.1) && met;
+    met = voskel::bench::PrintMeasure(prefix + "add_flat", add32000.voskelCpuMs / add10.voskelCpuMs,
                                       "voskel's own Add at 10 links", 1.1) &&
           met;
   }
 
   // A move at the end of 32,000 links: the last link selected, then ↑ and
   // ↓ in turn; then ↓ alone.
-  if (wanted("x11_move")) {
-    const std::string file = temp + "/links-32000.html";
-    std::ofstream(file, std::ios::binary) << voskel::bench::Bookmarks(32000);
+  if (wanted("move")) {
+    const LinksFiles files = WriteLinksFiles(temp, 32000);
     Scenario s;
-    s.voskelArgs = {file};
+    s.voskelArgs = files.names;
+    s.voskelFolder = files.folder;
     s.floorArgs = {"--links", "32000"};
     s.env = env;
     const Input firstRow = ClickAt(240 + 400, 220 + 100);
@@ -595,16 +712,16 @@ int main(int argc, char** argv) {
     const Input down = ClickAt(240 + 3000 + 500, 120 + 2040 + 180);
     s.cycle = {{up, true}, {down, true}};
     s.rounds = 25;
-    met = Report("x11_move_at_the_end", RunScenario(x, s, voskel, floor), floorName, 1.1) && met;
+    met = Report(prefix + "move_at_the_end", RunScenario(x, s, voskel, floor), floorName, 1.1) && met;
     // The pull-back: ↓ on the last link, which stays where it is.
     s.cycle = {{down, true}};
     s.rounds = 40;
-    met = Report("x11_pull_back_at_the_end", RunScenario(x, s, voskel, floor), floorName, 1.1) && met;
+    met = Report(prefix + "pull_back_at_the_end", RunScenario(x, s, voskel, floor), floorName, 1.1) && met;
   }
 
   // The folder list in a folder of 100,000 subfolders: going back into it
   // (Down from one of its subfolders) and a letter there.
-  if (wanted("x11_folder")) {
+  if (wanted("folder")) {
     const std::string big = temp + "/big";
     mkdir(big.c_str(), 0755);
     for (int i = 0; i < 100000; ++i) {
@@ -614,60 +731,75 @@ int main(int argc, char** argv) {
     }
     Scenario s;
     s.env = {"HOME=" + big, "LANG=C.UTF-8", "XDG_RUNTIME_DIR=" + runtime};
+    // The Windows build starts in the wallpapers' folder: for these
+    // measures, the large folder is that folder.
+    std::string wallpaper, setAside;
+    if (underWine) {
+      s.env = env;
+      wallpaper = std::string(std::getenv("WINEPREFIX")) + "/drive_c/windows/web/wallpaper";
+      setAside = wallpaper + ".voskel-bench";
+      std::string command = "mkdir -p '" + wallpaper + "' && mv '" + wallpaper + "' '" + setAside + "'";
+      if (std::system(command.c_str()) != 0 || symlink(big.c_str(), wallpaper.c_str()) != 0)
+        XSession::Fail("cannot make " + wallpaper + " the large folder");
+    }
     s.floorArgs = {"--folders"};
     s.voskelSetup = {Keys({XK_Tab, XK_Tab, XK_Tab}), Keys({XK_Down}), Keys({XK_Up})};
     s.cycle = {{Keys({XK_Down}), true}, {Keys({XK_Up}), false}};
     s.rounds = 25;
     const Paired down = RunScenario(x, s, voskel, floor);
-    met = Report("x11_folder_down_100000", down, floorName, 1.1) && met;
-    met = voskel::bench::PrintMeasure("x11_folder_return_100000", down.voskelCpuMs / 5.0,
+    met = Report(prefix + "folder_down_100000", down, floorName, 1.1) && met;
+    met = voskel::bench::PrintMeasure(prefix + "folder_return_100000", down.voskelCpuMs / 5.0,
                                       "a budget of 5 ms for the key that goes back in", 1.0) &&
           met;
     // A letter there goes back in as well (every key opens the highlighted
     // folder first): its own cost is what it takes beyond Down.
     s.cycle = {{Keys({XK_m}), true}, {Keys({XK_Up}), false}};
     const Paired letter = RunScenario(x, s, voskel, floor);
-    met = Report("x11_folder_letter_100000", letter, floorName, 1.1) && met;
-    met = voskel::bench::PrintMeasure("x11_folder_letter_beyond_down_100000",
+    met = Report(prefix + "folder_letter_100000", letter, floorName, 1.1) && met;
+    met = voskel::bench::PrintMeasure(prefix + "folder_letter_beyond_down_100000",
                                       std::max(0.0, letter.voskelCpuMs - down.voskelCpuMs) / 1.0,
                                       "a budget of 1 ms for the letter's own search and scroll", 1.0) &&
           met;
+    if (underWine && (unlink(wallpaper.c_str()) != 0 || rename(setAside.c_str(), wallpaper.c_str()) != 0))
+      std::fprintf(stderr, "bench_x11: %s is left as the large folder\n", wallpaper.c_str());
   }
 
   // Generate: Enter on the Generate button to the message painted, then
   // Enter to close it.
-  if (wanted("x11_generate")) {
+  if (wanted("generate")) {
     Scenario s;
-    s.voskelArgs = {temp + "/links-10.html"};
-    s.floorArgs = {"--links", "10", "--write", home};  // the same ten rows shown behind the message
-    std::ofstream(s.voskelArgs[0], std::ios::binary) << voskel::bench::Bookmarks(10);
+    const LinksFiles files = WriteLinksFiles(temp, 10);
+    s.voskelArgs = files.names;
+    s.voskelFolder = files.folder;
+    // the same ten rows shown behind the message
+    s.floorArgs = {"--links", "10", "--write", underWine ? WindowsPath(home) : home};
     s.env = env;
     s.voskelSetup = {Keys({XK_Tab, XK_Tab, XK_Tab, XK_Tab}), Typed("page"), Keys({XK_Return})};
     s.floorSetup = {ClickAt(960 + 300, 5550 + 150), Typed("page"), Keys({XK_Return})};
     s.cycle = {{Keys({XK_Return}), true}, {Keys({XK_Return}), false}};
     s.rounds = 15;
-    met = Report("x11_generate_to_message", RunScenario(x, s, voskel, floor), floorName, 1.2) && met;
+    met = Report(prefix + "generate_to_message", RunScenario(x, s, voskel, floor), floorName, 1.2) && met;
   }
 
   // Resident memory after importing 32,767 links, beyond voskel's own when
   // started empty, against a vector of string pairs holding the same texts.
-  if (wanted("x11_memory")) {
-    const std::string file = temp + "/links-32767.html";
-    std::ofstream(file, std::ios::binary) << voskel::bench::Bookmarks(32767);
+  if (wanted("memory")) {
+    LinksFiles files = WriteLinksFiles(temp, 32767);
+    files.names.insert(files.names.begin(), voskel);
     std::vector<double> ratios;
     for (int i = 0; i < 3; ++i) {
       const Running empty = Start(x, {voskel}, env);
       Stop(empty.pid);
-      const Running full = Start(x, {voskel, file}, env);
+      const Running full = Start(x, files.names, env, files.folder);
       SleepMs(500);
       const long fullKiB = ResidentKiB(full.pid);
       Stop(full.pid);
       const double pairsKiB = static_cast<double>(voskel::bench::ResidentKiBOfPairs(32767));
       ratios.push_back(static_cast<double>(fullKiB - empty.residentKiB) / pairsKiB);
-      std::printf("x11_memory_after_import: voskel +%ld KiB, pairs %.0f KiB\n", fullKiB - empty.residentKiB,
-                  pairsKiB);
+      std::printf("%smemory_after_import: voskel +%ld KiB, pairs %.0f KiB\n", prefix.c_str(),
+                  fullKiB - empty.residentKiB, pairsKiB);
     }
-    met = voskel::bench::PrintMeasure("x11_memory_after_import", Median(ratios),
+    met = voskel::bench::PrintMeasure(prefix + "memory_after_import", Median(ratios),
                                       "a std::vector of string pairs with the same texts", 2.0) &&
           met;
   }
