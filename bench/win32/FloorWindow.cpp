@@ -91,10 +91,14 @@ Floor form;
 
 void FillFolders(const std::vector<std::wstring>& rows, int highlighted) {
   const HWND dir = form["Dir1"];
+  // Painted once when refilled, not at each row.
+  SendMessageW(dir, WM_SETREDRAW, FALSE, 0);
   SendMessageW(dir, LB_RESETCONTENT, 0, 0);
   for (const std::wstring& row : rows)
     SendMessageW(dir, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
   SendMessageW(dir, LB_SETCURSEL, highlighted, 0);
+  SendMessageW(dir, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(dir, nullptr, TRUE);
 }
 
 // The folder list as the harness sees the window's: Up shows a small folder

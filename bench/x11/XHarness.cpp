@@ -436,7 +436,9 @@ Running Start(XSession& x, std::vector<std::string> args, const std::vector<std:
   r.startServerCpuMs = x.SharedCpuMs() - serverBefore;
   r.startCpuMs = ProcessCpuMs(r.pid) + r.startServerCpuMs;
   r.startLatencyMs = NowMs() - started;
-  r.paintedMs = x.WaitQuiet(r.pid, kQuietMs, 20000) - started;
+  // (Under Wine the Windows build brings in 32,000 links from pages of 35
+  // each, which takes minutes.)
+  r.paintedMs = x.WaitQuiet(r.pid, kQuietMs, underWine ? 900000 : 20000) - started;
   r.residentKiB = ResidentKiB(r.pid);
   x.MakeActive(r.window, r.pid);
   std::tie(r.x, r.y) = x.Origin(r.window);
