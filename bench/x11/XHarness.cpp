@@ -579,6 +579,37 @@ LinksFiles WriteLinksFiles(const std::string& temp, int links) {
   return files;
 }
 
+// The prefix's wallpaper folder, while the large folder stands in for it
+// (put back however the harness ends, and by the next run after a kill).
+std::string lentWallpaper;
+
+std::string WallpaperFolder() {
+  return std::string(std::getenv("WINEPREFIX")) + "/drive_c/windows/web/wallpaper";
+}
+std::string SetAside(const std::string& wallpaper) { return wallpaper + ".voskel-bench"; }
+
+void ReturnWallpaperFolder() {
+  if (lentWallpaper.empty()) return;
+  const std::string aside = SetAside(lentWallpaper);
+  struct stat status {};
+  if (access(aside.c_str(), F_OK) == 0) {
+    if (lstat(lentWallpaper.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) unlink(lentWallpaper.c_str());
+    if (rename(aside.c_str(), lentWallpaper.c_str()) != 0)
+      std::fprintf(stderr, "bench_x11: cannot put %s back from %s\n", lentWallpaper.c_str(), aside.c_str());
+  }
+  lentWallpaper.clear();
+}
+
+void LendWallpaperFolder(const std::string& big) {
+  const std::string wallpaper = WallpaperFolder();
+  lentWallpaper = wallpaper;
+  std::atexit(ReturnWallpaperFolder);
+  std::string command =
+      "mkdir -p '" + wallpaper + "' && mv '" + wallpaper + "' '" + SetAside(wallpaper) + "'";
+  if (std::system(command.c_str()) != 0 || symlink(big.c_str(), wallpaper.c_str()) != 0)
+    XSession::Fail("cannot make " + wallpaper + " the large folder");
+}
+
 // A Linux path as the Windows programs under Wine name it.
 std::string WindowsPath(std::string path) {
   std::replace(path.begin(), path.end(), '/', '\\');
@@ -615,6 +646,10 @@ int main(int argc, char** argv) {
     return (prefix + name).find(only) != std::string::npos;
   };
   XSession x;
+  if (underWine) {  // what a killed run left lent
+    lentWallpaper = WallpaperFolder();
+    ReturnWallpaperFolder();
+  }
   const std::string temp = TempFolder();
   const std::string home = temp + "/home";
   mkdir(home.c_str(), 0755);
@@ -735,14 +770,9 @@ int main(int argc, char** argv) {
     s.env = {"HOME=" + big, "LANG=C.UTF-8", "XDG_RUNTIME_DIR=" + runtime};
     // The Windows build starts in the wallpapers' folder: for these
     // measures, the large folder is that folder.
-    std::string wallpaper, setAside;
     if (underWine) {
       s.env = env;
-      wallpaper = std::string(std::getenv("WINEPREFIX")) + "/drive_c/windows/web/wallpaper";
-      setAside = wallpaper + ".voskel-bench";
-      std::string command = "mkdir -p '" + wallpaper + "' && mv '" + wallpaper + "' '" + setAside + "'";
-      if (std::system(command.c_str()) != 0 || symlink(big.c_str(), wallpaper.c_str()) != 0)
-        XSession::Fail("cannot make " + wallpaper + " the large folder");
+      LendWallpaperFolder(big);
     }
     s.floorArgs = {"--folders"};
     s.voskelSetup = {Keys({XK_Tab, XK_Tab, XK_Tab}), Keys({XK_Down}), Keys({XK_Up})};
@@ -762,8 +792,7 @@ int main(int argc, char** argv) {
                                       std::max(0.0, letter.voskelCpuMs - down.voskelCpuMs) / 1.0,
                                       "a budget of 1 ms for the letter's own search and scroll", 1.0) &&
           met;
-    if (underWine && (unlink(wallpaper.c_str()) != 0 || rename(setAside.c_str(), wallpaper.c_str()) != 0))
-      std::fprintf(stderr, "bench_x11: %s is left as the large folder\n", wallpaper.c_str());
+    if (underWine) ReturnWallpaperFolder();
   }
 
   // Generate: Enter on the Generate button to the message painted, then
