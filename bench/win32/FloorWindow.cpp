@@ -14,25 +14,21 @@
 // (after windows.h)
 #include <shellapi.h>
 
+#include <array>
 #include <cwchar>
 #include <cwctype>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/Folders.h"
+#include "platform/windows/WideText.h"
 #include "ui/ControlTable.h"
+#include "ui/Form1.h"
 
 namespace {
 
 constexpr int kShownRows = 40;  // more than any of the lists can show
-
-std::wstring Wide(std::string_view utf8) {
-  if (utf8.empty()) return {};
-  const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
-  return wide;
-}
 
 std::wstring TextOf(HWND control) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
@@ -47,35 +43,19 @@ std::wstring RowOf(HWND list, int row) {
   return text;
 }
 
-bool FolderExists(const std::wstring& folder) {
-  const DWORD attributes = GetFileAttributesW(folder.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-// The rows down to the folder voskel's window starts in: the wallpapers'
-// folder if there is one, else the user's profile, else the working folder.
+// The rows down to the folder voskel's window starts in, by the window's
+// own rule.
 std::vector<std::wstring> StartChain() {
-  std::wstring folder = L"c:\\windows\\web\\wallpaper";
-  if (!FolderExists(folder)) {
-    wchar_t buffer[MAX_PATH] = {};
-    if (GetEnvironmentVariableW(L"USERPROFILE", buffer, MAX_PATH) > 0 && FolderExists(buffer)) {
-      folder = buffer;
-    } else {
-      GetCurrentDirectoryW(MAX_PATH, buffer);
-      folder = buffer;
-    }
+  const std::array<std::string, 3> candidates{voskel::Form1::kDefaultFolder, voskel::HomeFolder(),
+                                              voskel::WorkingFolder()};
+  const std::vector<std::string> folders =
+      voskel::FolderAndAncestors(voskel::FirstOpenableFolder(candidates));
+  std::vector<std::wstring> rows;
+  for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
+    // The root is shown whole ("C:\"), the others by their own name.
+    rows.push_back(voskel::Widen(rows.empty() ? *folder : folder->substr(folder->find_last_of('\\') + 1)));
   }
-  wchar_t full[MAX_PATH] = {};
-  GetFullPathNameW(folder.c_str(), MAX_PATH, full, nullptr);
-  const std::wstring path = full;
-  std::vector<std::wstring> chain{path.substr(0, 3)};
-  for (std::size_t at = 3; at < path.size();) {
-    std::size_t end = path.find(L'\\', at);
-    if (end == std::wstring::npos) end = path.size();
-    if (end > at) chain.push_back(path.substr(at, end - at));
-    at = end + 1;
-  }
-  return chain;
+  return rows;
 }
 
 struct Floor {
@@ -273,7 +253,7 @@ void Build(HINSTANCE instance) {
     const int top = origin.y + row.top / 15;
     origins[std::string(row.name)] = {left, top};
     const HWND control =
-        CreateWindowExW(0, kind, Wide(row.caption).c_str(), controlStyle, left, top, row.width / 15,
+        CreateWindowExW(0, kind, voskel::Widen(row.caption).c_str(), controlStyle, left, top, row.width / 15,
                         row.height / 15, form.window, nullptr, instance, nullptr);
     SendMessageW(control, WM_SETFONT, font, FALSE);
     form.controls[std::string(row.name)] = control;
