@@ -76,10 +76,37 @@ void ListBox::RemoveItem(std::int16_t index) {
 }
 
 void ListBox::Changed(UINT message, int index, int selected) {
+  CountChange();
   const LRESULT done = SendMessageW(hwnd_, message, static_cast<WPARAM>(index), 0);
   if (done == LB_ERR || done == LB_ERRSPACE) SendMessageW(hwnd_, LB_SETCOUNT, rows_.size(), 0);
   if (ListIndex() != selected) SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
   lastClickIndex_ = selected;
+}
+
+namespace {
+
+// Posted at the first change of a burst: it arrives once the message that
+// made the changes is done.
+const UINT kEndOfBurst = RegisterWindowMessageW(L"voskel.ListBox.EndOfBurst");
+// A move changes two rows in each list and repaints them as it goes; past a
+// few rows the list stops drawing until the burst ends, as Windows would
+// otherwise redraw it (its scroll bar at least) at each row: a millisecond
+// a row under Wine, minutes for an import of 32,000 links.
+constexpr int kRowsRepaintedOneByOne = 4;
+
+}  // namespace
+
+void ListBox::CountChange() {
+  if (burst_ == 0) PostMessageW(hwnd_, kEndOfBurst, 0, 0);
+  if (++burst_ == kRowsRepaintedOneByOne + 1) SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+}
+
+void ListBox::EndOfBurst() {
+  const bool held = burst_ > kRowsRepaintedOneByOne;
+  burst_ = 0;
+  if (!held) return;
+  SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
 std::string ListBox::List(std::int16_t index) const {
@@ -160,6 +187,11 @@ bool OpensMenu(UINT message, WPARAM key) {
 }  // namespace
 
 bool ListBox::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) {
+  if (message == kEndOfBurst) {
+    EndOfBurst();
+    result = 0;
+    return true;
+  }
   if (FilterKeyDown(control, message, w, l, onKeyDown_, result)) return true;
   // With nothing selected the arrows start at the first row, wherever
   // Windows left its caret.

@@ -57,6 +57,10 @@ class ListBox final : public ControlOn<voskel::ListBox>, private MessageFilter {
   // LB_DELETESTRING), the selection then on row selected, without a
   // notification.
   void Changed(UINT message, int index, int selected);
+  // Many rows changed within one message (an import, the undo of one)
+  // repaint once, when it is done, instead of at each row.
+  void CountChange();
+  void EndOfBurst();
   void RaiseClick();
 
   std::vector<std::wstring> rows_;
@@ -68,6 +72,7 @@ class ListBox final : public ControlOn<voskel::ListBox>, private MessageFilter {
   const voskel::ListBox* describedBy_ = nullptr;  // kept for the accessibility server to come
   TypeAhead typeAhead_;
   int lastClickIndex_ = -1;  // the selection Click was last raised for
+  int burst_ = 0;            // rows changed since the message began
 };
 
 }  // namespace voskel::win32

@@ -114,6 +114,23 @@ TEST_F(Win32ListBoxTest, HoldsTheLargestListAndKeepsItsEnds) {
   EXPECT_EQ(SendMessageW(list_.Handle(), LB_GETCOUNT, 0, 0), 32767);
 }
 
+// Many rows changed within one message are drawn once it is done: the
+// scroll bar then stands for every row, and the next change draws again.
+TEST_F(Win32ListBoxTest, ABurstOfRowsIsShownWhenItsMessageIsDone) {
+  ShowWindow(host_.Handle(), SW_SHOWNA);
+  AddRows(200);
+  list_.RemoveItem(0);
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  SCROLLINFO bar{sizeof bar, SIF_RANGE};
+  ASSERT_TRUE(GetScrollInfo(list_.Handle(), SB_VERT, &bar));
+  EXPECT_EQ(bar.nMax, 198);
+  UpdateWindow(list_.Handle());
+  list_.AddItem("row 200", 0);
+  EXPECT_TRUE(GetUpdateRect(list_.Handle(), nullptr, FALSE));
+  EXPECT_EQ(list_.List(0) + "|" + list_.List(199), "row 200|row 199");
+}
+
 TEST_F(Win32ListBoxTest, AClickRaisesClickOnceAndBelowTheLastRowNothing) {
   AddRows(3);
   Click(MiddleOf(1));
