@@ -3,17 +3,20 @@
 // and an etched group frame, in the same places, with the same captions)
 // that makes the same visible change for each input the harness
 // (bench/x11/XHarness.cpp --wine) sends, in the plainest way Win32 offers.
-// Its lists hold only the rows that can show, so that what it pays is the
-// change on the screen and nothing that grows with the data behind it.
+// It shows what voskel's window shows: the program's icon and manifest (so
+// the same common controls, themed), a link list of strings as long as
+// voskel's (so the same scroll bar), voskel's folder icons in the folder
+// list. Its folder list holds only the rows that can show.
 //   floor_window [--links N] [--folders] [--write FOLDER]
-// --links N: the link list as after N links were added (its rows up to what
-//   can show); --folders: the folder list as the harness drives it in a
+// --links N: the link list as after N links were added; --folders: the
+//   folder list as the harness drives it in a
 //   folder of many subfolders, with the focus; --write FOLDER: Generate
 //   writes a page there. The folder list starts where voskel's window starts.
 #include <windows.h>
 // (after windows.h)
 #include <shellapi.h>
 
+#include <algorithm>
 #include <array>
 #include <cwchar>
 #include <cwctype>
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "platform/Folders.h"
+#include "platform/win32/FolderIcons.h"
 #include "platform/windows/WideText.h"
 #include "ui/ControlTable.h"
 #include "ui/Form1.h"
@@ -63,6 +67,7 @@ struct Floor {
   std::map<std::string, HWND> controls;
   std::vector<std::wstring> chain;  // the folder list's rows down to its folder
   std::wstring writeFolder;
+  const voskel::win32::FolderIcons* folderIcons = nullptr;  // the icons voskel draws
 
   HWND operator[](const char* name) const { return controls.at(name); }
 };
@@ -79,6 +84,33 @@ void FillFolders(const std::vector<std::wstring>& rows, int highlighted) {
   SendMessageW(dir, LB_SETCURSEL, highlighted, 0);
   SendMessageW(dir, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(dir, nullptr, TRUE);
+}
+
+// A folder row: the folders down to the current one open and indented by
+// level, its subfolders closed one level below; the name highlighted.
+void DrawFolderRow(const DRAWITEMSTRUCT& item) {
+  FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_WINDOW));
+  if (item.itemID == static_cast<UINT>(-1)) return;
+  const auto row = static_cast<int>(item.itemID);
+  const int chainRows = static_cast<int>(form.chain.size());
+  const int size = form.folderIcons->Size();
+  const int left = item.rcItem.left + 4 + std::min(row, chainRows) * (size * 3 / 4);
+  form.folderIcons->Draw(item.hDC, left, item.rcItem.top + (item.rcItem.bottom - item.rcItem.top - size) / 2,
+                         row < chainRows);
+  const std::wstring name = RowOf(item.hwndItem, row);
+  RECT text = item.rcItem;
+  text.left = left + size + 4;
+  SIZE extent{};
+  GetTextExtentPoint32W(item.hDC, name.c_str(), static_cast<int>(name.size()), &extent);
+  RECT mark = text;
+  mark.right = std::min<LONG>(text.left + extent.cx + 2, item.rcItem.right);
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  if (selected) FillRect(item.hDC, &mark, GetSysColorBrush(COLOR_HIGHLIGHT));
+  SetBkMode(item.hDC, TRANSPARENT);
+  SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  DrawTextW(item.hDC, name.c_str(), static_cast<int>(name.size()), &text,
+            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &mark);
 }
 
 // The folder list as the harness sees the window's: Up shows a small folder
@@ -137,10 +169,8 @@ void Move(int step) {
 }
 
 void Clicked(HWND button) {
-  if (button == form["Command3"]) {  // Add: the row shows when it falls among the rows that can show
-    const HWND list = form["List1"];
-    if (SendMessageW(list, LB_GETCOUNT, 0, 0) < kShownRows)
-      SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(TextOf(form["Text1"]).c_str()));
+  if (button == form["Command3"]) {  // Add: a row at the end
+    SendMessageW(form["List1"], LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(TextOf(form["Text1"]).c_str()));
     SetWindowTextW(form["Text1"], L"");
     SetWindowTextW(form["Text2"], L"");
     SetFocus(form["Text1"]);
@@ -186,6 +216,9 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
       }
       return 0;
     }
+    case WM_DRAWITEM:
+      DrawFolderRow(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
     case WM_ACTIVATE: {  // the focus comes back to the control that had it, as in a dialog
       static HWND focused = nullptr;
       if (LOWORD(wParam) == WA_INACTIVE) {
@@ -210,6 +243,10 @@ void Build(HINSTANCE instance) {
   windowClass.lpfnWndProc = WindowProcedure;
   windowClass.hInstance = instance;
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+  windowClass.hIconSm =
+      static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                    GetSystemMetrics(SM_CYSMICON), 0));
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = L"FloorWindow";
   RegisterClassExW(&windowClass);
@@ -234,8 +271,9 @@ void Build(HINSTANCE instance) {
       case voskel::ControlClass::ListBox:
       case voskel::ControlClass::DirListBox:
         kind = L"ListBox";
-        controlStyle |=
-            WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+        controlStyle |= WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_HASSTRINGS | LBS_NOTIFY |
+                        LBS_NOINTEGRALHEIGHT |
+                        (row.kind == voskel::ControlClass::DirListBox ? LBS_OWNERDRAWFIXED : 0);
         break;
       case voskel::ControlClass::CommandButton:
         kind = L"Button";
@@ -258,6 +296,15 @@ void Build(HINSTANCE instance) {
     SendMessageW(control, WM_SETFONT, font, FALSE);
     form.controls[std::string(row.name)] = control;
   }
+  // Folder rows as high as the font or the icon, whichever is higher.
+  HDC dc = GetDC(form["Dir1"]);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(font));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(form["Dir1"], dc);
+  SendMessageW(form["Dir1"], LB_SETITEMHEIGHT, 0,
+               std::max(static_cast<int>(metrics.tmHeight), form.folderIcons->Size()) + 2);
   // The frame lies behind everything it holds and overlaps.
   SetWindowPos(form["Frame1"], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -275,11 +322,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     if (std::wcscmp(argv[i], L"--write") == 0 && i + 1 < argc) form.writeFolder = argv[++i];
   }
   LocalFree(argv);
+  const voskel::win32::FolderIcons folderIcons;
+  form.folderIcons = &folderIcons;
   Build(instance);
-  for (int i = 0; i < std::min(links, kShownRows); ++i) {
+  SendMessageW(form["List1"], WM_SETREDRAW, FALSE, 0);
+  for (int i = 0; i < links; ++i) {
     const std::wstring row = L"リンク " + std::to_wstring(i);
     SendMessageW(form["List1"], LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
   }
+  SendMessageW(form["List1"], WM_SETREDRAW, TRUE, 0);
   form.chain = StartChain();
   FillFolders(form.chain, static_cast<int>(form.chain.size()) - 1);
   ShowWindow(form.window, show);

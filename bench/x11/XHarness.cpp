@@ -192,6 +192,7 @@ class XSession {
       if (NowMs() > until) Fail("the window manager did not start");
       SleepMs(20);
     }
+    RestPointer();
   }
 
   ~XSession() {
@@ -275,11 +276,16 @@ class XSession {
   }
 
   // Waits until the screen has not changed for quietMs and pid has used no
-  // CPU meanwhile, for up to timeoutMs. Returns the time of the last change.
+  // CPU meanwhile, for up to timeoutMs. Returns the time of the last change;
+  // a wait that runs to its limit is counted (Unsettled).
   double WaitQuiet(pid_t pid, double quietMs, double timeoutMs) {
     const double until = NowMs() + timeoutMs;
     double cpu = ProcessCpuMs(pid);
-    while (NowMs() < until) {
+    for (;;) {
+      if (NowMs() >= until) {
+        ++unsettled_;
+        break;
+      }
       const bool damaged = Drain(quietMs);
       const double now = ProcessCpuMs(pid);
       if (!damaged && now - cpu < 0.05) break;
@@ -287,6 +293,10 @@ class XSession {
     }
     return lastDamage_;
   }
+
+  // How many waits have run to their limit: the program kept using CPU or
+  // changing the screen, and what was measured meanwhile is not the input's.
+  int Unsettled() const { return unsettled_; }
 
   double LastDamage() const { return lastDamage_; }
 
@@ -329,11 +339,35 @@ class XSession {
     XFlush(display_);
   }
 
+  // The pointer comes from where it rests and goes back there, as a user's
+  // hand leaves the button it clicked: a pointer resting on a button keeps
+  // Wine polling its place (Windows' hover tracking) for as long as it stays.
   void Click(int x, int y) {
     XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
     XTestFakeButtonEvent(display_, 1, True, CurrentTime);
     XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XTestFakeMotionEvent(display_, -1, restX_, restY_, CurrentTime);
     XFlush(display_);
+  }
+
+  // Rests the pointer in a corner of the screen no window covers.
+  void RestPointer() {
+    const int width = DisplayWidth(display_, DefaultScreen(display_));
+    const int height = DisplayHeight(display_, DefaultScreen(display_));
+    for (const auto& [x, y] : {std::pair{0, height - 1}, {width - 1, height - 1}, {0, 0}, {width - 1, 0}}) {
+      XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+      XSync(display_, False);
+      Window root = None, child = None;
+      int rootX = 0, rootY = 0, winX = 0, winY = 0;
+      unsigned int mask = 0;
+      XQueryPointer(display_, root_, &root, &child, &rootX, &rootY, &winX, &winY, &mask);
+      if (child == None) {
+        restX_ = x;
+        restY_ = y;
+        return;
+      }
+    }
+    Fail("every corner of the screen is under a window: the pointer has nowhere to rest");
   }
 
  private:
@@ -400,6 +434,8 @@ class XSession {
   Atom activeWindow_ = None;
   Window active_ = None;
   double lastDamage_ = 0;
+  int unsettled_ = 0;
+  int restX_ = 0, restY_ = 0;  // where the pointer rests between clicks
 };
 
 constexpr double kQuietMs = 120;
@@ -499,14 +535,17 @@ struct Scenario {
 struct Paired {
   double ratio;  // median of the pairs' CPU ratios
   double voskelCpuMs, floorCpuMs, voskelLatencyMs, floorLatencyMs;
+  int unsettled = 0;  // waits that ran to their limit
 };
 
 Paired RunScenario(XSession& x, const Scenario& s, const std::string& voskel, const std::string& floor) {
   std::vector<std::string> vArgs{voskel}, fArgs{floor};
   vArgs.insert(vArgs.end(), s.voskelArgs.begin(), s.voskelArgs.end());
   fArgs.insert(fArgs.end(), s.floorArgs.begin(), s.floorArgs.end());
+  const int unsettledBefore = x.Unsettled();
   const Running v = Start(x, vArgs, s.env, s.voskelFolder);
   const Running f = Start(x, fArgs, s.env);
+  x.RestPointer();
   for (const Input& in : s.voskelSetup) Send(x, v, in);
   for (const Input& in : s.floorSetup) Send(x, f, in);
   std::vector<double> ratios, vCpu, fCpu, vLat, fLat;
@@ -532,7 +571,8 @@ Paired RunScenario(XSession& x, const Scenario& s, const std::string& voskel, co
   }
   Stop(v.pid);
   Stop(f.pid);
-  return {Median(ratios), Median(vCpu), Median(fCpu), Median(vLat), Median(fLat)};
+  return {Median(ratios), Median(vCpu), Median(fCpu),
+          Median(vLat),   Median(fLat), x.Unsettled() - unsettledBefore};
 }
 
 std::string TempFolder() {
@@ -620,7 +660,11 @@ bool Report(const std::string& name, const Paired& p, const std::string& floorNa
             const char* until = "the last repaint") {
   std::printf("%s: voskel %.2f ms CPU, %.1f ms to %s; floor %.2f ms CPU, %.1f ms\n", name.c_str(),
               p.voskelCpuMs, p.voskelLatencyMs, until, p.floorCpuMs, p.floorLatencyMs);
-  return voskel::bench::PrintMeasure(name, p.ratio, floorName, goal);
+  const bool met = voskel::bench::PrintMeasure(name, p.ratio, floorName, goal);
+  if (p.unsettled == 0) return met;
+  std::printf("%s: %d waits ran to their limit (a program kept using CPU or painting): not met\n",
+              name.c_str(), p.unsettled);
+  return false;
 }
 
 }  // namespace
@@ -666,6 +710,7 @@ int main(int argc, char** argv) {
   // Start-up: exec to the window shown and painted, in turns.
   if (wanted("start_up")) {
     std::vector<double> cpuRatios, memoryRatios, vCpu, fCpu, vLat, fLat, vPainted, fPainted, vServer, fServer;
+    const int unsettledBefore = x.Unsettled();
     for (int i = 0; i < 21; ++i) {  // 20 pairs: one start varies by several per cent
       const bool voskelFirst = i % 2 == 0;
       Running v, f;
@@ -698,8 +743,9 @@ int main(int argc, char** argv) {
         prefix.c_str(), Median(vPainted), Median(fPainted),
         underWine ? "X server and wineserver" : "X server", Median(vServer), Median(fServer));
     met = Report(prefix + "start_up",
-                 {Median(cpuRatios), Median(vCpu), Median(fCpu), Median(vLat), Median(fLat)}, floorName, 1.05,
-                 "mapped") &&
+                 {Median(cpuRatios), Median(vCpu), Median(fCpu), Median(vLat), Median(fLat),
+                  x.Unsettled() - unsettledBefore},
+                 floorName, 1.05, "mapped") &&
           met;
     met = voskel::bench::PrintMeasure(prefix + "resident_memory_when_shown", Median(memoryRatios), floorName,
                                       1.15) &&
@@ -780,17 +826,25 @@ int main(int argc, char** argv) {
     s.rounds = 25;
     const Paired down = RunScenario(x, s, voskel, floor);
     met = Report(prefix + "folder_down_100000", down, floorName, 1.1) && met;
-    met = voskel::bench::PrintMeasure(prefix + "folder_return_100000", down.voskelCpuMs / 5.0,
-                                      "a budget of 5 ms for the key that goes back in", 1.0) &&
+    // The budgets are the Linux build's; under Wine, whose floor alone
+    // takes several times them, the Windows build is judged by its ratios.
+    const auto budget = [&](const std::string& name, double ms, double budgetMs, const char* what) {
+      if (underWine) {
+        std::printf("%s%s: %.2f ms (not judged under Wine)\n", prefix.c_str(), name.c_str(), ms);
+        return true;
+      }
+      return voskel::bench::PrintMeasure(prefix + name, ms / budgetMs, what, 1.0);
+    };
+    met = budget("folder_return_100000", down.voskelCpuMs, 5.0,
+                 "a budget of 5 ms for the key that goes back in") &&
           met;
     // A letter there goes back in as well (every key opens the highlighted
     // folder first): its own cost is what it takes beyond Down.
     s.cycle = {{Keys({XK_m}), true}, {Keys({XK_Up}), false}};
     const Paired letter = RunScenario(x, s, voskel, floor);
     met = Report(prefix + "folder_letter_100000", letter, floorName, 1.1) && met;
-    met = voskel::bench::PrintMeasure(prefix + "folder_letter_beyond_down_100000",
-                                      std::max(0.0, letter.voskelCpuMs - down.voskelCpuMs) / 1.0,
-                                      "a budget of 1 ms for the letter's own search and scroll", 1.0) &&
+    met = budget("folder_letter_beyond_down_100000", std::max(0.0, letter.voskelCpuMs - down.voskelCpuMs),
+                 1.0, "a budget of 1 ms for the letter's own search and scroll") &&
           met;
     if (underWine) ReturnWallpaperFolder();
   }
