@@ -210,6 +210,16 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_COMMAND: {
       const auto control = reinterpret_cast<HWND>(lParam);
       if (HIWORD(wParam) == BN_CLICKED) Clicked(control);
+      // The buttons are enabled as the window's are: Add and Generate while
+      // their text is not empty, Delete and the moves once the link list
+      // had the focus.
+      if (HIWORD(wParam) == EN_CHANGE && control == form["Text1"])
+        EnableWindow(form["Command3"], GetWindowTextLengthW(control) > 0);
+      if (HIWORD(wParam) == EN_CHANGE && control == form["Text3"])
+        EnableWindow(form["Command1"], GetWindowTextLengthW(control) > 0);
+      if (HIWORD(wParam) == LBN_SETFOCUS && control == form["List1"] &&
+          SendMessageW(control, LB_GETCOUNT, 0, 0) > 0)
+        for (const char* name : {"Command4", "Command5", "Command6"}) EnableWindow(form[name], TRUE);
       if (HIWORD(wParam) == LBN_SELCHANGE && control == form["List1"]) {
         const auto row = static_cast<int>(SendMessageW(control, LB_GETCURSEL, 0, 0));
         if (row >= 0) SetWindowTextW(form["Text1"], RowOf(control, row).c_str());
@@ -262,7 +272,7 @@ void Build(HINSTANCE instance) {
   std::map<std::string, POINT> origins;
   for (const voskel::ControlRow& row : voskel::kControlTable) {
     const wchar_t* kind = L"Static";
-    DWORD controlStyle = WS_CHILD | (row.visible ? WS_VISIBLE : 0);
+    DWORD controlStyle = WS_CHILD | (row.visible ? WS_VISIBLE : 0) | (row.enabled ? 0 : WS_DISABLED);
     switch (row.kind) {
       case voskel::ControlClass::TextBox:
         kind = L"Edit";
