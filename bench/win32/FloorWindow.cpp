@@ -115,23 +115,25 @@ void DrawFolderRow(const DRAWITEMSTRUCT& item) {
 
 // The folder list as the harness sees the window's: Up shows a small folder
 // with the large one highlighted above it; Down shows the large folder with
-// its first subfolder highlighted; a letter shows the large folder at the
-// first subfolder starting with it.
-bool FolderKey(WPARAM key) {
+// its first subfolder highlighted; a letter (a character, as the key is
+// translated for every window) shows the large folder at the first
+// subfolder starting with it.
+bool FolderKey(UINT message, WPARAM key) {
   const auto chainRows = static_cast<int>(form.chain.size());
   const auto subfolders = [](wchar_t letter) {
     std::vector<std::wstring> rows = form.chain;
     for (int i = 0; rows.size() < kShownRows; ++i) rows.push_back(letter + std::to_wstring(i));
     return rows;
   };
-  if (key == VK_UP) {
+  if (message == WM_CHAR) {
+    if (!std::iswalpha(static_cast<wint_t>(key))) return false;
+    FillFolders(subfolders(static_cast<wchar_t>(std::towlower(static_cast<wint_t>(key)))), kShownRows - 1);
+  } else if (key == VK_UP) {
     std::vector<std::wstring> rows = form.chain;
     rows.push_back(L"a0");
     FillFolders(rows, chainRows - 1);
   } else if (key == VK_DOWN) {
     FillFolders(subfolders(L'a'), chainRows);
-  } else if (key >= 'A' && key <= 'Z') {
-    FillFolders(subfolders(static_cast<wchar_t>(std::towlower(static_cast<wint_t>(key)))), kShownRows - 1);
   } else {
     return false;
   }
@@ -188,7 +190,7 @@ void Clicked(HWND button) {
 // Enter moves the focus on from a text box and presses a focused button;
 // the folder list takes its keys. Returns whether the key was taken.
 bool KeyDown(HWND target, WPARAM key) {
-  if (target == form["Dir1"]) return FolderKey(key);
+  if (target == form["Dir1"]) return FolderKey(WM_KEYDOWN, key);
   if (key != VK_RETURN) return false;
   static const std::map<std::string, const char*> next{
       {"Text1", "Text2"}, {"Text2", "Command3"}, {"Text3", "Command1"}};
@@ -348,6 +350,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (message.message == WM_KEYDOWN && KeyDown(message.hwnd, message.wParam)) continue;
+    if (message.message == WM_CHAR && message.hwnd == form["Dir1"] && FolderKey(WM_CHAR, message.wParam))
+      continue;
     if (IsDialogMessageW(form.window, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
