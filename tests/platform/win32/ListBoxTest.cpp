@@ -122,7 +122,9 @@ TEST_F(Win32ListBoxTest, ABurstOfRowsIsShownWhenItsMessageIsDone) {
   list_.RemoveItem(0);
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-  SCROLLINFO bar{sizeof bar, SIF_RANGE};
+  SCROLLINFO bar{};
+  bar.cbSize = sizeof bar;
+  bar.fMask = SIF_RANGE;
   ASSERT_TRUE(GetScrollInfo(list_.Handle(), SB_VERT, &bar));
   EXPECT_EQ(bar.nMax, 198);
   UpdateWindow(list_.Handle());
