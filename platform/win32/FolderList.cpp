@@ -116,7 +116,6 @@ void FolderList::SetPath(const std::string& folder) {
     return;
   }
   currentRow_ = static_cast<int>(chain.size()) - 1;
-  refilled_ = true;
   chain_ = std::move(chain);
   listing_ = std::move(listing);
   SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
@@ -152,22 +151,7 @@ void FolderList::OnKeyDown(KeyDownHandler handler) { onKeyDown_ = std::move(hand
 void FolderList::OnDblClick(std::function<void()> handler) { onDblClick_ = std::move(handler); }
 
 bool FolderList::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) {
-  if (message == WM_KEYDOWN) refilled_ = false;
   if (FilterKeyDown(control, message, w, l, onKeyDown_, result)) return true;
-  // An arrow whose handler opened a folder steps from the folder's row in
-  // the paint that shows the folder: Windows would first draw the step
-  // over the rows, at once, then paint them all.
-  if (message == WM_KEYDOWN && refilled_ && (w == VK_DOWN || w == VK_UP)) {
-    const int row = std::clamp(HighlightedRow() + (w == VK_DOWN ? 1 : -1), 0, RowCount() - 1);
-    SendMessageW(control, WM_SETREDRAW, FALSE, 0);
-    Highlight(row);
-    SendMessageW(control, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(control, nullptr, TRUE);
-    SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(control));
-    result = 0;
-    return true;
-  }
   switch (message) {
     case WM_CHAR:
       if (!TypeAhead::IsText(w)) return false;

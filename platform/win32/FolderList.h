@@ -68,7 +68,6 @@ class FolderList final : public ControlOn<voskel::FolderList>, private MessageFi
   std::function<void()> onDblClick_;
   TypeAhead typeAhead_;
   bool doubleClickOnRow_ = false;  // the last double click hit an entry
-  bool refilled_ = false;          // the list was refilled since the key went down
 };
 
 }  // namespace voskel::win32
