@@ -7,6 +7,7 @@
 
 #include "platform/Failure.h"
 #include "platform/Folders.h"
+#include "platform/win32/HeldDrawing.h"
 #include "platform/win32/KeyDown.h"
 #include "platform/win32/RowAt.h"
 #include "platform/windows/CaseFolded.h"
@@ -118,12 +119,16 @@ void FolderList::SetPath(const std::string& folder) {
   currentRow_ = static_cast<int>(chain.size()) - 1;
   chain_ = std::move(chain);
   listing_ = std::move(listing);
-  SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+  // Shown in one paint once the input is done, with what the input does
+  // after opening the folder (an arrow's step, a letter's search).
+  if (!held_) {
+    held_ = true;
+    HoldDrawing(hwnd_);
+    PostMessageW(hwnd_, InputDoneMessage(), 0, 0);
+  }
   SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0);
   SendMessageW(hwnd_, LB_SETCOUNT, static_cast<WPARAM>(RowCount()), 0);
   Highlight(currentRow_);
-  SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 int FolderList::ListIndex() const { return NumberOf(HighlightedRow()); }
@@ -151,6 +156,12 @@ void FolderList::OnKeyDown(KeyDownHandler handler) { onKeyDown_ = std::move(hand
 void FolderList::OnDblClick(std::function<void()> handler) { onDblClick_ = std::move(handler); }
 
 bool FolderList::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) {
+  if (message == InputDoneMessage()) {
+    held_ = false;
+    ResumeDrawing(control);
+    result = 0;
+    return true;
+  }
   if (FilterKeyDown(control, message, w, l, onKeyDown_, result)) return true;
   switch (message) {
     case WM_CHAR:

@@ -68,6 +68,7 @@ class FolderList final : public ControlOn<voskel::FolderList>, private MessageFi
   std::function<void()> onDblClick_;
   TypeAhead typeAhead_;
   bool doubleClickOnRow_ = false;  // the last double click hit an entry
+  bool held_ = false;              // drawing held until the input is done
 };
 
 }  // namespace voskel::win32

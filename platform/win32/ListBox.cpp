@@ -7,6 +7,7 @@
 
 #include "platform/Failure.h"
 #include "platform/win32/ContextMenu.h"
+#include "platform/win32/HeldDrawing.h"
 #include "platform/win32/KeyDown.h"
 #include "platform/win32/RowAt.h"
 #include "platform/windows/WideText.h"
@@ -85,28 +86,22 @@ void ListBox::Changed(UINT message, int index, int selected) {
 
 namespace {
 
-// Posted at the first change of a burst: it arrives once the message that
-// made the changes is done.
-const UINT kEndOfBurst = RegisterWindowMessageW(L"voskel.ListBox.EndOfBurst");
 // A move changes two rows in each list and repaints them as it goes; past a
-// few rows the list stops drawing until the burst ends, as Windows would
-// otherwise redraw it (its scroll bar at least) at each row: a millisecond
-// a row under Wine, minutes for an import of 32,000 links.
+// few rows in one input the list's drawing is held until the input is done
+// (an import of 32,000 links took minutes under Wine).
 constexpr int kRowsRepaintedOneByOne = 4;
 
 }  // namespace
 
 void ListBox::CountChange() {
-  if (burst_ == 0) PostMessageW(hwnd_, kEndOfBurst, 0, 0);
-  if (++burst_ == kRowsRepaintedOneByOne + 1) SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+  if (burst_ == 0) PostMessageW(hwnd_, InputDoneMessage(), 0, 0);
+  if (++burst_ == kRowsRepaintedOneByOne + 1) HoldDrawing(hwnd_);
 }
 
 void ListBox::EndOfBurst() {
   const bool held = burst_ > kRowsRepaintedOneByOne;
   burst_ = 0;
-  if (!held) return;
-  SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
-  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+  if (held) ResumeDrawing(hwnd_);
 }
 
 std::string ListBox::List(std::int16_t index) const {
@@ -187,7 +182,7 @@ bool OpensMenu(UINT message, WPARAM key) {
 }  // namespace
 
 bool ListBox::Filter(HWND control, UINT message, WPARAM w, LPARAM l, LRESULT& result) {
-  if (message == kEndOfBurst) {
+  if (message == InputDoneMessage()) {
     EndOfBurst();
     result = 0;
     return true;
