@@ -174,6 +174,25 @@ INSTANTIATE_TEST_SUITE_P(Folders, Win32FolderListFailureTest,
                          ::testing::Values("nowhere", "file.txt", "file.txt\\x", "Gamma", "", "a?b",
                                            "a\\b\\c\\x"));
 
+// A folder opened is drawn once the input that opened it is done (with what
+// that input did next, a key's step or search): then its scroll bar stands
+// for every row, and the list draws again.
+TEST_F(Win32FolderListTest, AnOpenedFolderIsDrawnOnceTheInputIsDone) {
+  for (int i = 0; i < 60; ++i)
+    ASSERT_TRUE(CreateDirectoryW(Widen(tree_.At("Gamma\\" + std::to_string(i))).c_str(), nullptr));
+  ShowWindow(host_.Handle(), SW_SHOWNA);
+  list_.SetPath(tree_.At("Gamma"));
+  list_.SetListIndex(59);
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  SCROLLINFO bar{};
+  bar.cbSize = sizeof bar;
+  bar.fMask = SIF_RANGE;
+  ASSERT_TRUE(GetScrollInfo(list_.Handle(), SB_VERT, &bar));
+  EXPECT_EQ(bar.nMax, RowOf(59));
+  EXPECT_EQ(list_.ListIndex(), 59);
+}
+
 TEST_F(Win32FolderListTest, ListIndexOutsideTheEntriesIsRejected) {
   list_.SetPath(tree_.At("a"));
   for (int number : {1, -1 - static_cast<int>(Chain(list_.Path()).size())}) {
