@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -644,9 +645,10 @@ void LendWallpaperFolder(const std::string& big) {
   const std::string wallpaper = WallpaperFolder();
   lentWallpaper = wallpaper;
   std::atexit(ReturnWallpaperFolder);
-  std::string command =
-      "mkdir -p '" + wallpaper + "' && mv '" + wallpaper + "' '" + SetAside(wallpaper) + "'";
-  if (std::system(command.c_str()) != 0 || symlink(big.c_str(), wallpaper.c_str()) != 0)
+  std::error_code error;
+  std::filesystem::create_directories(wallpaper, error);
+  std::filesystem::rename(wallpaper, SetAside(wallpaper), error);
+  if (error || symlink(big.c_str(), wallpaper.c_str()) != 0)
     XSession::Fail("cannot make " + wallpaper + " the large folder");
 }
 

@@ -183,13 +183,8 @@ TEST_F(Win32FolderListTest, AnOpenedFolderIsDrawnOnceTheInputIsDone) {
   ShowWindow(host_.Handle(), SW_SHOWNA);
   list_.SetPath(tree_.At("Gamma"));
   list_.SetListIndex(59);
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-  SCROLLINFO bar{};
-  bar.cbSize = sizeof bar;
-  bar.fMask = SIF_RANGE;
-  ASSERT_TRUE(GetScrollInfo(list_.Handle(), SB_VERT, &bar));
-  EXPECT_EQ(bar.nMax, RowOf(59));
+  DispatchWaiting();
+  EXPECT_EQ(VerticalRangeEnd(list_.Handle()), RowOf(59));
   EXPECT_EQ(list_.ListIndex(), 59);
 }
 
@@ -342,8 +337,7 @@ TEST_F(Win32FolderListTest, ADiscardedKeyDoesNothingMore) {
   SendMessageW(list_.Handle(), WM_KEYDOWN, VK_DOWN, 1);
   PostMessageW(list_.Handle(), WM_CHAR, 'b', 1);  // as TranslateMessage would
   SendMessageW(list_.Handle(), WM_KEYDOWN, 'B', 1);
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  DispatchWaiting();
   EXPECT_EQ(list_.ListIndex(), -1);
 }
 

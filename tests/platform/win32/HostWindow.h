@@ -39,4 +39,19 @@ class HostWindow {
   HWND hwnd_;
 };
 
+// Dispatches the messages waiting in the queue, those the controls post
+// themselves included.
+inline void DispatchWaiting() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
+// The last position of a control's vertical scroll range.
+inline int VerticalRangeEnd(HWND control) {
+  SCROLLINFO bar{};
+  bar.cbSize = sizeof bar;
+  bar.fMask = SIF_RANGE;
+  return GetScrollInfo(control, SB_VERT, &bar) ? bar.nMax : -1;
+}
+
 }  // namespace voskel::test

@@ -120,13 +120,8 @@ TEST_F(Win32ListBoxTest, ABurstOfRowsIsShownWhenItsMessageIsDone) {
   ShowWindow(host_.Handle(), SW_SHOWNA);
   AddRows(200);
   list_.RemoveItem(0);
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-  SCROLLINFO bar{};
-  bar.cbSize = sizeof bar;
-  bar.fMask = SIF_RANGE;
-  ASSERT_TRUE(GetScrollInfo(list_.Handle(), SB_VERT, &bar));
-  EXPECT_EQ(bar.nMax, 198);
+  DispatchWaiting();
+  EXPECT_EQ(VerticalRangeEnd(list_.Handle()), 198);
   UpdateWindow(list_.Handle());
   list_.AddItem("row 200", 0);
   EXPECT_TRUE(GetUpdateRect(list_.Handle(), nullptr, FALSE));
