@@ -12,4 +12,15 @@ namespace voskel::win32 {
 // nothing where the service is missing.
 void AnnotateName(HWND control, const std::string& name);
 
+// While one lives (on the interface thread, with COM), every name goes through one
+// annotation service instead of one made for each: making one looks up
+// its class, which costs a start a trip to the system per control.
+class SharedAnnotations {
+ public:
+  SharedAnnotations();
+  ~SharedAnnotations();
+  SharedAnnotations(const SharedAnnotations&) = delete;
+  SharedAnnotations& operator=(const SharedAnnotations&) = delete;
+};
+
 }  // namespace voskel::win32

@@ -31,28 +31,34 @@ void Win32ProgramEnd::End(int status) { PostQuitMessage(status); }
 Toolkit::Toolkit() {
   // COM, for the screen readers' names of the controls and for opening pages.
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  annotations_.emplace();
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = LaterProcedure;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.lpszClassName = L"voskel.Later";
-  RegisterClassExW(&wc);
-  later_ =
-      CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
-  if (later_ == nullptr) throw std::runtime_error("the toolkit's message window cannot be created");
-  SetWindowLongPtrW(later_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 Toolkit::~Toolkit() {
-  DestroyWindow(later_);
+  if (later_ != nullptr) DestroyWindow(later_);
+  annotations_.reset();
   CoUninitialize();
 }
 
 std::unique_ptr<voskel::Window> Toolkit::NewWindow() { return std::make_unique<Window>(); }
 
+// The message window is made when first needed: most starts have nothing
+// to do later, and a window costs a start several trips to the system.
 void Toolkit::Later(std::function<void()> task) {
+  if (later_ == nullptr) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = LaterProcedure;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"voskel.Later";
+    RegisterClassExW(&wc);
+    later_ = CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance,
+                             nullptr);
+    if (later_ == nullptr) throw std::runtime_error("the toolkit's message window cannot be created");
+    SetWindowLongPtrW(later_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
   tasks_.push_back(std::move(task));
   PostMessageW(later_, kRunLater, 0, 0);
 }

@@ -5,9 +5,11 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Toolkit.h"
+#include "platform/win32/AccessibleName.h"
 
 namespace voskel::win32 {
 
@@ -53,7 +55,8 @@ class Toolkit final : public voskel::Toolkit {
 
   Win32MessageBox messages_;
   Win32ProgramEnd end_;
-  HWND later_;  // message-only
+  std::optional<SharedAnnotations> annotations_;  // while COM is initialised
+  HWND later_ = nullptr;                          // message-only, made by the first Later
   std::deque<std::function<void()>> tasks_;
 };
 
