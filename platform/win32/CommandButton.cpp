@@ -6,9 +6,20 @@
 
 namespace voskel::win32 {
 
-CommandButton::CommandButton(HWND parent, int id, RECT place, HFONT font)
-    : ControlOn(
-          CreateChild(L"BUTTON", L"", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, parent, id, place, font)) {
+namespace {
+// A doubled '&' shows as itself instead of marking an access key.
+std::wstring ButtonText(const std::string& caption) {
+  std::wstring text;
+  for (const wchar_t c : Widen(caption)) text += c == L'&' ? std::wstring(L"&&") : std::wstring(1, c);
+  return text;
+}
+}  // namespace
+
+CommandButton::CommandButton(HWND parent, int id, RECT place, HFONT font, const std::string& caption,
+                             DWORD state)
+    : ControlOn(CreateChild(L"BUTTON", ButtonText(caption), state | WS_TABSTOP | BS_PUSHBUTTON, 0, parent, id,
+                            place, font)),
+      caption_(caption) {
   InstallFilter(hwnd_, *this);
 }
 
@@ -23,10 +34,7 @@ void CommandButton::Command(WORD notification) {
 
 void CommandButton::SetCaption(const std::string& caption) {
   caption_ = caption;
-  // A doubled '&' shows as itself instead of marking an access key.
-  std::wstring text;
-  for (const wchar_t c : Widen(caption)) text += c == L'&' ? std::wstring(L"&&") : std::wstring(1, c);
-  SetWindowTextW(hwnd_, text.c_str());
+  SetWindowTextW(hwnd_, ButtonText(caption).c_str());
 }
 
 void CommandButton::OnClick(std::function<void()> handler) { onClick_ = std::move(handler); }

@@ -18,7 +18,8 @@ namespace voskel::win32 {
 // presses it.
 class CommandButton final : public ControlOn<voskel::CommandButton>, private MessageFilter {
  public:
-  CommandButton(HWND parent, int id, RECT place, HFONT font);
+  CommandButton(HWND parent, int id, RECT place, HFONT font, const std::string& caption = "",
+                DWORD state = WS_VISIBLE);
   ~CommandButton() override;
 
   void Command(WORD notification) override;

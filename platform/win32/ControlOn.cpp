@@ -6,6 +6,7 @@ namespace voskel::win32 {
 
 HWND CreateChild(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD exStyle,
                  HWND parent, int id, RECT place, HFONT font) {
+  // WS_CLIPSIBLINGS: overlapping controls paint in their drawing order.
   HWND child =
       CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | WS_CLIPSIBLINGS | style, place.left,
                       place.top, place.right - place.left, place.bottom - place.top, parent,

@@ -17,12 +17,12 @@ HWND CreateChild(const wchar_t* windowClass, const std::wstring& text, DWORD sty
 
 // A Windows control as a control of the interface Interface: what every
 // control offers (Control), implemented once over its handle. The window
-// finds the object by the handle (NativeControl).
+// that made it finds the object by the handle in its own table
+// (NativeControl).
 template <class Interface>
 class ControlOn : public Interface, public NativeControl {
  public:
   ~ControlOn() override {
-    UnregisterNativeControl(hwnd_);
     if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
   }
   ControlOn(const ControlOn&) = delete;
@@ -40,7 +40,7 @@ class ControlOn : public Interface, public NativeControl {
   void SetAccessibleName(const std::string& name) override { AnnotateName(hwnd_, name); }
 
  protected:
-  explicit ControlOn(HWND hwnd) : hwnd_(hwnd) { RegisterNativeControl(hwnd_, this); }
+  explicit ControlOn(HWND hwnd) : hwnd_(hwnd) {}
 
   HWND hwnd_;
 };

@@ -34,10 +34,10 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 }  // namespace
 
-FolderList::FolderList(HWND parent, int id, RECT place, HFONT font)
+FolderList::FolderList(HWND parent, int id, RECT place, HFONT font, DWORD state)
     : ControlOn(CreateChild(L"LISTBOX", L"",
-                            WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NODATA |
-                                LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT,
+                            state | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NODATA | LBS_OWNERDRAWFIXED |
+                                LBS_NOINTEGRALHEIGHT,
                             WS_EX_CLIENTEDGE, parent, id, place, font)) {
   // Set here rather than measured by the window: the list answers for its
   // own rows.
@@ -120,8 +120,9 @@ void FolderList::SetPath(const std::string& folder) {
   chain_ = std::move(chain);
   listing_ = std::move(listing);
   // Shown in one paint once the input is done, with what the input does
-  // after opening the folder (an arrow's step, a letter's search).
-  if (!held_) {
+  // after opening the folder (an arrow's step, a letter's search). A list
+  // not on the screen yet (the window at start) paints nothing meanwhile.
+  if (!held_ && IsWindowVisible(hwnd_)) {
     held_ = true;
     HoldDrawing(hwnd_);
     PostMessageW(hwnd_, InputDoneMessage(), 0, 0);

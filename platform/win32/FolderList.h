@@ -29,7 +29,7 @@ namespace voskel::win32 {
 // highlights it (TypeAhead), found in the sorted names.
 class FolderList final : public ControlOn<voskel::FolderList>, private MessageFilter {
  public:
-  FolderList(HWND parent, int id, RECT place, HFONT font);
+  FolderList(HWND parent, int id, RECT place, HFONT font, DWORD state = WS_VISIBLE);
   ~FolderList() override;
 
   void Command(WORD notification) override;

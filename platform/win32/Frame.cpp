@@ -2,7 +2,7 @@
 
 namespace voskel::win32 {
 
-Frame::Frame(HWND parent, int id, RECT place, HFONT font)
-    : ControlOn(CreateChild(L"BUTTON", L"", WS_VISIBLE | BS_GROUPBOX, 0, parent, id, place, font)) {}
+Frame::Frame(HWND parent, int id, RECT place, HFONT font, DWORD state)
+    : ControlOn(CreateChild(L"BUTTON", L"", state | BS_GROUPBOX, 0, parent, id, place, font)) {}
 
 }  // namespace voskel::win32

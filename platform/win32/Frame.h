@@ -12,7 +12,7 @@ namespace voskel::win32 {
 // which keeps one tab order across the window. No focus, no events.
 class Frame final : public ControlOn<voskel::Frame> {
  public:
-  Frame(HWND parent, int id, RECT place, HFONT font);
+  Frame(HWND parent, int id, RECT place, HFONT font, DWORD state = WS_VISIBLE);
 };
 
 }  // namespace voskel::win32

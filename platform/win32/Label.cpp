@@ -5,9 +5,10 @@
 namespace voskel::win32 {
 
 // Without SS_NOTIFY a STATIC is transparent to the mouse.
-Label::Label(HWND parent, int id, RECT place, HFONT font)
-    : ControlOn(CreateChild(L"STATIC", L"", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, parent, id, place, font)) {
-}
+Label::Label(HWND parent, int id, RECT place, HFONT font, const std::string& caption, DWORD state)
+    : ControlOn(
+          CreateChild(L"STATIC", Widen(caption), state | SS_LEFT | SS_NOPREFIX, 0, parent, id, place, font)),
+      caption_(caption) {}
 
 void Label::SetCaption(const std::string& caption) {
   caption_ = caption;

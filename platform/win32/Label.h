@@ -14,7 +14,8 @@ namespace voskel::win32 {
 // It takes no focus, and mouse clicks go through to what lies behind.
 class Label final : public ControlOn<voskel::Label> {
  public:
-  Label(HWND parent, int id, RECT place, HFONT font);
+  Label(HWND parent, int id, RECT place, HFONT font, const std::string& caption = "",
+        DWORD state = WS_VISIBLE);
 
   std::string Caption() const override { return caption_; }
   void SetCaption(const std::string& caption) override;

@@ -14,10 +14,10 @@
 
 namespace voskel::win32 {
 
-ListBox::ListBox(HWND parent, int id, RECT place, HFONT font)
+ListBox::ListBox(HWND parent, int id, RECT place, HFONT font, DWORD state)
     : ControlOn(CreateChild(L"LISTBOX", L"",
-                            WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NODATA |
-                                LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT,
+                            state | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NODATA | LBS_OWNERDRAWFIXED |
+                                LBS_NOINTEGRALHEIGHT,
                             WS_EX_CLIENTEDGE, parent, id, place, font)) {
   InstallFilter(hwnd_, *this);
 }

@@ -28,7 +28,7 @@ namespace voskel::win32 {
 // filter in front of the LISTBOX's own procedure.
 class ListBox final : public ControlOn<voskel::ListBox>, private MessageFilter {
  public:
-  ListBox(HWND parent, int id, RECT place, HFONT font);
+  ListBox(HWND parent, int id, RECT place, HFONT font, DWORD state = WS_VISIBLE);
   ~ListBox() override;
 
   void Draw(const DRAWITEMSTRUCT& item) override;

@@ -18,14 +18,4 @@ class NativeControl {
   virtual void Draw(const DRAWITEMSTRUCT& /*item*/) {}
 };
 
-// The control object behind a handle the window created, or null.
-inline NativeControl* NativeControlOf(HWND handle) {
-  return reinterpret_cast<NativeControl*>(GetPropW(handle, L"voskel.control"));
-}
-inline void RegisterNativeControl(HWND handle, NativeControl* control) {
-  SetPropW(handle, L"voskel.control", control);
-}
-// Before the object goes: the handle's last notifications find no object.
-inline void UnregisterNativeControl(HWND handle) { RemovePropW(handle, L"voskel.control"); }
-
 }  // namespace voskel::win32

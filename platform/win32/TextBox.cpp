@@ -34,9 +34,9 @@ std::wstring ClipboardText(HWND owner) {
 
 }  // namespace
 
-TextBox::TextBox(HWND parent, int id, RECT place, HFONT font)
-    : ControlOn(CreateChild(L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, parent,
-                            id, place, font)) {
+TextBox::TextBox(HWND parent, int id, RECT place, HFONT font, DWORD state)
+    : ControlOn(CreateChild(L"EDIT", L"", state | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, parent, id,
+                            place, font)) {
   // No length limit (an EDIT stops at 32,767 characters by default).
   SendMessageW(hwnd_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
   InstallFilter(hwnd_, *this);

@@ -17,7 +17,7 @@ namespace voskel::win32 {
 // the input-method mode is applied on every focus.
 class TextBox final : public ControlOn<voskel::TextBox>, private MessageFilter {
  public:
-  TextBox(HWND parent, int id, RECT place, HFONT font);
+  TextBox(HWND parent, int id, RECT place, HFONT font, DWORD state = WS_VISIBLE);
   ~TextBox() override;
 
   void Command(WORD notification) override;

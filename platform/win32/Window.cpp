@@ -42,35 +42,46 @@ ATOM WindowClass() {
   return atom;
 }
 
-// A new control of the row's class, with its caption and input-method mode.
+// A new control of the row's class, made as the row has it: its caption,
+// shown or hidden, enabled or not (styles at creation, where changing them
+// after would cost a start several trips to the system per control), and
+// its input-method mode.
 std::unique_ptr<Control> NewControl(const ControlRow& row, HWND parent, int id, RECT place, HFONT font) {
+  const DWORD state = (row.visible ? WS_VISIBLE : 0) | (row.enabled ? 0 : WS_DISABLED);
+  const std::string caption(row.caption);
   switch (row.kind) {
     case ControlClass::TextBox: {
-      auto box = std::make_unique<TextBox>(parent, id, place, font);
+      auto box = std::make_unique<TextBox>(parent, id, place, font, state);
       box->SetImeMode(row.imeMode);
       return box;
     }
     case ControlClass::ListBox:
-      return std::make_unique<ListBox>(parent, id, place, font);
+      return std::make_unique<ListBox>(parent, id, place, font, state);
     case ControlClass::DirListBox:
-      return std::make_unique<FolderList>(parent, id, place, font);
-    case ControlClass::CommandButton: {
-      auto button = std::make_unique<CommandButton>(parent, id, place, font);
-      button->SetCaption(std::string(row.caption));
-      return button;
-    }
+      return std::make_unique<FolderList>(parent, id, place, font, state);
+    case ControlClass::CommandButton:
+      return std::make_unique<CommandButton>(parent, id, place, font, caption, state);
     case ControlClass::Frame:
-      return std::make_unique<Frame>(parent, id, place, font);
-    case ControlClass::Label: {
-      auto label = std::make_unique<Label>(parent, id, place, font);
-      label->SetCaption(std::string(row.caption));
-      return label;
-    }
+      return std::make_unique<Frame>(parent, id, place, font, state);
+    case ControlClass::Label:
+      return std::make_unique<Label>(parent, id, place, font, caption, state);
   }
   throw std::logic_error("a control of an unknown class");
 }
 
 HWND HandleOf(Control& control) { return dynamic_cast<NativeControl&>(control).Handle(); }
+
+// Where a frame of this size stands centred on the work area of the
+// window's monitor. A frame larger than the work area keeps its title bar
+// on it.
+POINT CentredOrigin(HWND hwnd, int width, int height) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& area = monitor.rcWork;
+  return {std::max(area.left, area.left + (area.right - area.left - width) / 2),
+          std::max(area.top, area.top + (area.bottom - area.top - height) / 2)};
+}
 
 }  // namespace
 
@@ -103,9 +114,9 @@ std::string Window::NameOf(HWND control) const {
   return found == controls_.end() ? "" : found->name;
 }
 
-// Found in the window's own table rather than by the handle's property,
-// which Wine looks up in its server: a list's rows are drawn one
-// WM_DRAWITEM each.
+// Found in the window's own table: a property of the handle would cost a
+// trip to Wine's server to set, and one to read for every WM_DRAWITEM (one
+// for each row drawn).
 NativeControl* Window::ControlOf(HWND control) const {
   const auto found = std::ranges::find(controls_, control, &Placed::hwnd);
   return found == controls_.end() ? nullptr : dynamic_cast<NativeControl*>(found->control.get());
@@ -119,14 +130,21 @@ void Window::SetClientSize(int widthTwips, int heightTwips) {
   const int width = Pixels(widthTwips, dpi_);
   const int height = Pixels(heightTwips, dpi_);
   const SIZE frame = FrameSizeFor(width, height, kStyle, kExStyle, dpi_);
-  SetWindowPos(hwnd_, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // A window not shown yet is centred as it is sized, so that showing it
+  // moves nothing: one trip to the system fewer at start.
+  const bool shown = IsWindowVisible(hwnd_) != FALSE;
+  const auto place = [&](int frameWidth, int frameHeight) {
+    const POINT at = shown ? POINT{0, 0} : CentredOrigin(hwnd_, frameWidth, frameHeight);
+    SetWindowPos(hwnd_, nullptr, at.x, at.y, frameWidth, frameHeight,
+                 (shown ? SWP_NOMOVE : 0) | SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  place(frame.cx, frame.cy);
   // Where the frame Windows draws is not the one calculated (its DPI has
   // not followed yet), the difference is made up once.
   RECT client;
   GetClientRect(hwnd_, &client);
   if (client.right != width || client.bottom != height) {
-    SetWindowPos(hwnd_, nullptr, 0, 0, frame.cx + width - client.right, frame.cy + height - client.bottom,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    place(frame.cx + width - client.right, frame.cy + height - client.bottom);
   }
 }
 
@@ -154,10 +172,7 @@ Control& Window::Create(const ControlRow& row) {
   const int id = kFirstControlId + static_cast<int>(controls_.size());
   placed.control = NewControl(row, hwnd_, id, PixelsOf(placed), font_);
   placed.hwnd = HandleOf(*placed.control);
-  // Overlapping controls paint in their drawing order.
-  SetWindowLongPtrW(placed.hwnd, GWL_STYLE, GetWindowLongPtrW(placed.hwnd, GWL_STYLE) | WS_CLIPSIBLINGS);
-  placed.control->SetEnabled(row.enabled);
-  placed.control->SetVisible(row.visible);
+  stack_.push_back(placed.hwnd);
   controls_.push_back(std::move(placed));
   return *controls_.back().control;
 }
@@ -176,17 +191,38 @@ void Window::SetDrawingOrder(std::span<Control* const> frontToBack) {
     const auto found = std::ranges::find(controls_, first->container, &Placed::name);
     if (found != controls_.end()) frame = &*found;
   }
-  // SetWindowPos puts a window directly behind the one it is given. The
-  // window's own controls start at the front; a frame's go directly in
-  // front of the frame, each behind the one before.
+  // SetWindowPos puts a window directly behind the one it is given
+  // (HWND_TOP: in front of all), and stack_ follows it. The window's own
+  // controls start at the front; a frame's go directly in front of the
+  // frame, each behind the one before. A control already in its place is
+  // not moved.
+  const auto moveBehind = [this](HWND hwnd, HWND before) {
+    SetWindowPos(hwnd, before, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    std::erase(stack_, hwnd);
+    stack_.insert(before == HWND_TOP ? stack_.begin() : std::ranges::find(stack_, before) + 1, hwnd);
+  };
+  const auto above = [this](HWND hwnd) {
+    const auto at = std::ranges::find(stack_, hwnd);
+    return at == stack_.begin() || at == stack_.end() ? HWND_TOP : *(at - 1);
+  };
+  if (frame != nullptr) {
+    // A frame's controls made after it stand directly behind it, in order:
+    // moving the frame behind the last of them puts them all in front of
+    // it in one move.
+    const auto framed = std::ranges::find(stack_, frame->hwnd);
+    const auto count = static_cast<std::ptrdiff_t>(frontToBack.size());
+    if (framed != stack_.end() && stack_.end() - framed > count &&
+        std::ranges::equal(frontToBack, std::span(framed + 1, frontToBack.size()), {},
+                           [](Control* control) { return HandleOf(*control); })) {
+      moveBehind(frame->hwnd, *(framed + count));
+      return;
+    }
+  }
   HWND before = HWND_TOP;
   for (Control* control : frontToBack) {
     const HWND hwnd = HandleOf(*control);
-    if (frame != nullptr) {
-      before = GetWindow(frame->hwnd, GW_HWNDPREV);
-      if (before == nullptr) before = HWND_TOP;
-    }
-    if (before != hwnd) SetWindowPos(hwnd, before, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (frame != nullptr) before = above(frame->hwnd);
+    if (before != hwnd && above(hwnd) != before) moveBehind(hwnd, before);
     if (frame == nullptr) before = hwnd;
   }
 }
@@ -199,16 +235,10 @@ void Window::SetTabOrder(std::span<Control* const> order) {
 void Window::ShowCentred() {
   RECT frame;
   GetWindowRect(hwnd_, &frame);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-  const RECT& area = monitor.rcWork;
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  // A frame larger than the work area keeps its title bar on it.
-  const int x = std::max(area.left, area.left + (area.right - area.left - width) / 2);
-  const int y = std::max(area.top, area.top + (area.bottom - area.top - height) / 2);
-  SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const POINT at = CentredOrigin(hwnd_, frame.right - frame.left, frame.bottom - frame.top);
+  if (at.x != frame.left || at.y != frame.top) {
+    SetWindowPos(hwnd_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   ShowWindow(hwnd_, SW_SHOW);
   SetForegroundWindow(hwnd_);
   UpdateWindow(hwnd_);

@@ -84,6 +84,10 @@ class Window final : public voskel::Window {
   UINT dpi_;
   HFONT font_;
   std::vector<Placed> controls_;  // in the order of the table
+  // The controls front to back, as Windows stacks them: each new one
+  // behind the others, then as SetDrawingOrder moves them. Kept here
+  // rather than asked for, which costs a trip to the system per control.
+  std::vector<HWND> stack_;
   std::vector<HWND> tabOrder_;
   int clientWidth_ = 0;  // twips
   int clientHeight_ = 0;

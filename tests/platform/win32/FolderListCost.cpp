@@ -37,6 +37,7 @@ int wmain(int argc, wchar_t** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string folder = voskel::Narrow(argv[i]);
     voskel::win32::FolderList list(host.Handle(), 1, RECT{10, 10, 200, 300}, nullptr);
+    host.Serve(list);
     const double open = Cost([&](int) { list.SetPath(folder); }, 1);
     const double again = Cost([&](int) { list.SetPath(folder); }, 20);
     const double seek = Cost(

@@ -70,6 +70,7 @@ class Win32FolderListTest : public ::testing::Test {
  protected:
   explicit Win32FolderListTest(const std::filesystem::path& under = std::filesystem::temp_directory_path())
       : tree_(under), list_(host_.Handle(), 1, RECT{0, 0, 300, 300}, nullptr) {
+    host_.Serve(list_);
     list_.SetPath(tree_.root);
   }
 

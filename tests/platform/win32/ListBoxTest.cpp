@@ -19,6 +19,7 @@ namespace {
 class Win32ListBoxTest : public ::testing::Test {
  protected:
   Win32ListBoxTest() : list_(host_.Handle(), 1, RECT{10, 10, 200, 200}, nullptr) {
+    host_.Serve(list_);
     list_.OnClick([this] { ++clicks_; });
   }
   int FailureOf(const std::function<void()>& change) {

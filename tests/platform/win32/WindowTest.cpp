@@ -12,6 +12,7 @@
 #include "platform/win32/NativeControl.h"
 #include "platform/win32/Toolkit.h"
 #include "platform/win32/Window.h"
+#include "platform/windows/WideText.h"
 #include "tests/platform/win32/RunLoop.h"
 #include "ui/BuildControls.h"
 #include "ui/ControlTable.h"
@@ -110,6 +111,32 @@ TEST_F(Win32WindowTest, OnAMonitorOfAnotherDpiTheWindowIsLaidOutAgain) {
   GetWindowRect(window_.Handle(), &frame);
   EXPECT_EQ(frame.left, 40);
   EXPECT_EQ(frame.top, 30);
+}
+
+// Made as the table has them: caption, enabled or not, shown or hidden.
+TEST_F(Win32WindowTest, ControlsStartWithTheTablesCaptionAndState) {
+  for (const ControlRow& row : kControlTable) {
+    const HWND control = HandleOf(row.name);
+    EXPECT_EQ(IsWindowEnabled(control) != FALSE, row.enabled) << row.name;
+    EXPECT_EQ((GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0, row.visible) << row.name;
+    wchar_t text[64] = {};
+    GetWindowTextW(control, text, 64);
+    if (row.kind == ControlClass::CommandButton || row.kind == ControlClass::Label) {
+      EXPECT_EQ(Narrow(text), row.caption) << row.name;
+    }
+  }
+}
+
+TEST_F(Win32WindowTest, ShowsCentredOnTheWorkArea) {
+  window_.ShowCentred();
+  RECT frame;
+  GetWindowRect(window_.Handle(), &frame);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window_.Handle(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& area = monitor.rcWork;
+  EXPECT_NEAR(frame.left + frame.right, area.left + area.right, 1);
+  EXPECT_NEAR(frame.top + frame.bottom, area.top + area.bottom, 1);
 }
 
 TEST_F(Win32WindowTest, DrawingOrderIsTheTablesWithTheFramesControlsInFrontOfIt) {
