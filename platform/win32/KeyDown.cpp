@@ -16,12 +16,17 @@ bool IsKeyDown(UINT message) { return message == WM_KEYDOWN || message == WM_SYS
 
 }  // namespace
 
+// The three keys read in one question (under Wine, one trip to its server
+// instead of three, on every key).
 std::int16_t ShiftStateOf(WPARAM key) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  const auto held = [&keys](int virtualKey) { return (keys[virtualKey] & 0x80) != 0; };
   std::int16_t state = 0;
-  if (Held(VK_SHIFT) || key == VK_SHIFT || key == VK_LSHIFT || key == VK_RSHIFT) state |= shift::kShift;
-  if (Held(VK_CONTROL) || key == VK_CONTROL || key == VK_LCONTROL || key == VK_RCONTROL)
+  if (held(VK_SHIFT) || key == VK_SHIFT || key == VK_LSHIFT || key == VK_RSHIFT) state |= shift::kShift;
+  if (held(VK_CONTROL) || key == VK_CONTROL || key == VK_LCONTROL || key == VK_RCONTROL)
     state |= shift::kCtrl;
-  if (Held(VK_MENU) || key == VK_MENU || key == VK_LMENU || key == VK_RMENU) state |= shift::kAlt;
+  if (held(VK_MENU) || key == VK_MENU || key == VK_LMENU || key == VK_RMENU) state |= shift::kAlt;
   return state;
 }
 
