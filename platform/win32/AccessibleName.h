@@ -12,9 +12,10 @@ namespace voskel::win32 {
 // nothing where the service is missing.
 void AnnotateName(HWND control, const std::string& name);
 
-// While one lives (on the interface thread, with COM), every name goes through one
-// annotation service instead of one made for each: making one looks up
-// its class, which costs a start a trip to the system per control.
+// While one lives (on the interface thread, with COM), every name goes
+// through one annotation service instead of one made for each: making one
+// looks up its class, which costs a start several trips to the system per
+// control.
 class SharedAnnotations {
  public:
   SharedAnnotations();
