@@ -8,13 +8,13 @@ namespace {
 
 bool Held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
-// Tab and Shift+Tab belong to the window's tab order; with Ctrl or Alt Tab
-// is an ordinary key.
-bool MovesFocus(WPARAM key) { return key == VK_TAB && !Held(VK_CONTROL) && !Held(VK_MENU); }
-
 bool IsKeyDown(UINT message) { return message == WM_KEYDOWN || message == WM_SYSKEYDOWN; }
 
 }  // namespace
+
+// Ctrl and Alt are asked about only for Tab: under Wine each question is a
+// trip to its server, and this is asked on every key.
+bool MovesFocus(WPARAM key) { return key == VK_TAB && !Held(VK_CONTROL) && !Held(VK_MENU); }
 
 // The three keys read in one question (under Wine, one trip to its server
 // instead of three, on every key).

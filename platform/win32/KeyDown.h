@@ -9,6 +9,10 @@ namespace voskel::win32 {
 
 using KeyDownHandler = std::function<void(std::int16_t& KeyCode, std::int16_t& Shift)>;
 
+// Whether the key moves the focus in the window's tab order: Tab and
+// Shift+Tab do; with Ctrl or Alt Tab is an ordinary key.
+bool MovesFocus(WPARAM key);
+
 // The Shift argument of KeyDown for key going down: the modifiers held, a
 // modifier key counting as held while it goes down.
 std::int16_t ShiftStateOf(WPARAM key);

@@ -9,6 +9,7 @@
 #include "platform/win32/Dpi.h"
 #include "platform/win32/FolderList.h"
 #include "platform/win32/Frame.h"
+#include "platform/win32/KeyDown.h"
 #include "platform/win32/Label.h"
 #include "platform/win32/ListBox.h"
 #include "platform/win32/TextBox.h"
@@ -255,9 +256,7 @@ void Window::OnDropFiles(std::function<void(const std::vector<std::string>& path
 
 bool Window::Key(const MSG& message) {
   if (message.message != WM_KEYDOWN || (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd))) return false;
-  // (The state of Ctrl and Alt is asked only for Tab: under Wine each
-  // question is a trip to its server, on every key.)
-  if (message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
+  if (MovesFocus(message.wParam)) {
     // Whoever moves by the keyboard sees where the focus is, as the dialog
     // manager shows it once Tab is pressed.
     SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
