@@ -4,16 +4,25 @@
 // After initguid.h, which defines the interface's identifiers here.
 #include <oleacc.h>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "platform/windows/WideText.h"
 
 namespace voskel::win32 {
 
 namespace {
 
-// The service kept while a SharedAnnotations lives, made by the first name
-// (controls live on the one interface thread).
-int sharing = 0;
-IAccPropServices* shared = nullptr;
+// While a NamesOnRequest lives (one at a time, on the interface thread):
+// the names waiting, and the service made at the first request.
+struct Waiting {
+  ComOnDemand* com = nullptr;
+  bool asked = false;
+  IAccPropServices* services = nullptr;
+  std::vector<std::pair<HWND, std::wstring>> names;
+};
+std::optional<Waiting> waiting;
 
 IAccPropServices* NewServices() {
   IAccPropServices* services = nullptr;
@@ -24,26 +33,48 @@ IAccPropServices* NewServices() {
   return services;
 }
 
+void Annotate(IAccPropServices& services, HWND control, const std::wstring& name) {
+  services.SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
+                          name.c_str());
+}
+
 }  // namespace
 
-SharedAnnotations::SharedAnnotations() { ++sharing; }
+NamesOnRequest::NamesOnRequest(ComOnDemand& com) {
+  waiting.emplace();
+  waiting->com = &com;
+}
 
-SharedAnnotations::~SharedAnnotations() {
-  if (--sharing > 0 || shared == nullptr) return;
-  shared->Release();
-  shared = nullptr;
+NamesOnRequest::~NamesOnRequest() {
+  if (waiting->services != nullptr) waiting->services->Release();
+  waiting.reset();
 }
 
 void AnnotateName(HWND control, const std::string& name) {
-  IAccPropServices* services = sharing > 0 && shared != nullptr ? shared : NewServices();
-  if (services == nullptr) return;
-  services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
-                           Widen(name).c_str());
-  if (sharing > 0) {
-    shared = services;
-  } else {
+  if (waiting && !waiting->asked) {
+    waiting->names.emplace_back(control, Widen(name));
+    return;
+  }
+  if (waiting) {
+    if (waiting->services != nullptr) Annotate(*waiting->services, control, Widen(name));
+    return;
+  }
+  if (IAccPropServices* services = NewServices()) {
+    Annotate(*services, control, Widen(name));
     services->Release();
   }
+}
+
+void NamesAsked() {
+  if (!waiting || waiting->asked) return;
+  waiting->asked = true;
+  waiting->com->Start();
+  waiting->services = NewServices();
+  if (waiting->services != nullptr) {
+    for (const auto& [control, name] : waiting->names) Annotate(*waiting->services, control, name);
+  }
+  waiting->names.clear();
+  waiting->names.shrink_to_fit();
 }
 
 }  // namespace voskel::win32

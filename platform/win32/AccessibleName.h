@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/win32/ComOnDemand.h"
+
 namespace voskel::win32 {
 
 // Names a control for screen readers (an annotation of Active
@@ -12,16 +14,21 @@ namespace voskel::win32 {
 // nothing where the service is missing.
 void AnnotateName(HWND control, const std::string& name);
 
-// While one lives (on the interface thread, with COM), every name goes
-// through one annotation service instead of one made for each: making one
-// looks up its class, which costs a start several trips to the system per
-// control.
-class SharedAnnotations {
+// While one lives (on the interface thread), names wait for the first
+// request of a screen reader to any window here (NamesAsked), and then all
+// go through one annotation service. Most runs have no screen reader, and
+// COM and the service cost a start many trips to the system.
+class NamesOnRequest {
  public:
-  SharedAnnotations();
-  ~SharedAnnotations();
-  SharedAnnotations(const SharedAnnotations&) = delete;
-  SharedAnnotations& operator=(const SharedAnnotations&) = delete;
+  explicit NamesOnRequest(ComOnDemand& com);
+  ~NamesOnRequest();
+  NamesOnRequest(const NamesOnRequest&) = delete;
+  NamesOnRequest& operator=(const NamesOnRequest&) = delete;
 };
+
+// A screen reader asks a window what it shows (WM_GETOBJECT): every window
+// procedure here calls this before the request is answered, so that a
+// control is never read without its name.
+void NamesAsked();
 
 }  // namespace voskel::win32

@@ -1,5 +1,7 @@
 #include "platform/win32/MessageFilter.h"
 
+#include "platform/win32/AccessibleName.h"
+
 namespace voskel::win32 {
 namespace {
 
@@ -10,6 +12,7 @@ MessageFilter* FilterOf(HWND control) {
 LRESULT CALLBACK Filtered(HWND control, UINT message, WPARAM w, LPARAM l) {
   MessageFilter* filter = FilterOf(control);
   if (filter == nullptr) return DefWindowProcW(control, message, w, l);
+  if (message == WM_GETOBJECT) NamesAsked();
   if (message == WM_NCDESTROY) {
     const LRESULT result = PassOn(control, message, w, l);
     RemoveFilter(control, *filter);

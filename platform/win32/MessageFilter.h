@@ -10,6 +10,8 @@ namespace voskel::win32 {
 // first. The filter is found through the control's GWLP_USERDATA, which
 // Wine reads without a trip to its server (a comctl32 subclass, found
 // through a window property, made each message several times dearer there).
+// A screen reader's request (WM_GETOBJECT) brings the names first
+// (NamesAsked).
 class MessageFilter {
  public:
   // True when the message is dealt with and result holds its answer; false

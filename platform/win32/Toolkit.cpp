@@ -1,7 +1,6 @@
 #include "platform/win32/Toolkit.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 #include <shellapi.h>
 
 #include <stdexcept>
@@ -28,18 +27,13 @@ void Win32MessageBox::Show(const std::string& text, MessageStyle style,
 
 void Win32ProgramEnd::End(int status) { PostQuitMessage(status); }
 
-Toolkit::Toolkit() {
-  // COM, for the screen readers' names of the controls and for opening pages.
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-  annotations_.emplace();
+Toolkit::Toolkit() : names_(com_) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
 }
 
 Toolkit::~Toolkit() {
   if (later_ != nullptr) DestroyWindow(later_);
-  annotations_.reset();
-  CoUninitialize();
 }
 
 std::unique_ptr<voskel::Window> Toolkit::NewWindow() { return std::make_unique<Window>(); }
@@ -75,6 +69,7 @@ LRESULT CALLBACK Toolkit::LaterProcedure(HWND hwnd, UINT message, WPARAM w, LPAR
 }
 
 bool Toolkit::OpenDocument(const std::string& path) {
+  com_.Start();  // the shell may hand the page to an extension
   const auto result = reinterpret_cast<INT_PTR>(
       ShellExecuteW(nullptr, L"open", Widen(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
   return result > 32;

@@ -10,6 +10,7 @@
 
 #include "platform/Toolkit.h"
 #include "platform/win32/AccessibleName.h"
+#include "platform/win32/ComOnDemand.h"
 
 namespace voskel::win32 {
 
@@ -55,8 +56,9 @@ class Toolkit final : public voskel::Toolkit {
 
   Win32MessageBox messages_;
   Win32ProgramEnd end_;
-  std::optional<SharedAnnotations> annotations_;  // while COM is initialised
-  HWND later_ = nullptr;                          // message-only, made by the first Later
+  ComOnDemand com_;       // for the screen readers' names and for opening pages
+  NamesOnRequest names_;  // ended before COM
+  HWND later_ = nullptr;  // message-only, made by the first Later
   std::deque<std::function<void()>> tasks_;
 };
 

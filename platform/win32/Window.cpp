@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/ListBox.h"
+#include "platform/win32/AccessibleName.h"
 #include "platform/win32/CommandButton.h"
 #include "platform/win32/Dpi.h"
 #include "platform/win32/FolderList.h"
@@ -375,6 +376,9 @@ LRESULT Window::Receive(UINT message, WPARAM w, LPARAM l) {
       // As the program's only window, its end is the program's.
       PostQuitMessage(0);
       return 0;
+    case WM_GETOBJECT:
+      NamesAsked();
+      break;
     case WM_DROPFILES:
       DropFiles(reinterpret_cast<HDROP>(w));
       return 0;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <initguid.h>
+// After initguid.h, which defines the annotation service's identifiers here.
+#include <oleacc.h>
 #include <shlobj.h>
 
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -295,6 +299,112 @@ TEST_F(Win32WindowTest, MessageBoxesShowTheirTitleAndIconOverTheWindow) {
     EXPECT_EQ(shown.owner, window_.Handle());
   }
 }
+
+// Stands in for Windows' annotation service (registered for its class in
+// this thread's apartment) and keeps the names it is given: Wine's own
+// service keeps none.
+class AnnotationsKept final : public IAccPropServices, public IClassFactory {
+ public:
+  AnnotationsKept() {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    CoRegisterClassObject(CLSID_AccPropServices, static_cast<IClassFactory*>(this), CLSCTX_INPROC_SERVER,
+                          REGCLS_MULTIPLEUSE, &cookie_);
+  }
+  ~AnnotationsKept() {
+    CoRevokeClassObject(cookie_);
+    CoUninitialize();
+  }
+  std::map<HWND, std::string> names;
+
+  HRESULT WINAPI QueryInterface(REFIID id, void** object) override {
+    if (id == IID_IUnknown || id == IID_IClassFactory) {
+      *object = static_cast<IClassFactory*>(this);
+    } else if (id == IID_IAccPropServices) {
+      *object = static_cast<IAccPropServices*>(this);
+    } else {
+      *object = nullptr;
+      return E_NOINTERFACE;
+    }
+    return S_OK;
+  }
+  ULONG WINAPI AddRef() override { return 2; }  // lives as long as the test
+  ULONG WINAPI Release() override { return 1; }
+  HRESULT WINAPI CreateInstance(IUnknown* /*outer*/, REFIID id, void** object) override {
+    return QueryInterface(id, object);
+  }
+  HRESULT WINAPI LockServer(BOOL /*lock*/) override { return S_OK; }
+  HRESULT WINAPI SetHwndPropStr(HWND hwnd, DWORD object, DWORD child, MSAAPROPID property,
+                                LPCWSTR text) override {
+    if (object == static_cast<DWORD>(OBJID_CLIENT) && child == CHILDID_SELF && property == PROPID_ACC_NAME) {
+      names[hwnd] = Narrow(text);
+    }
+    return S_OK;
+  }
+  // What the program does not use.
+  HRESULT WINAPI SetPropValue(const BYTE*, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
+  HRESULT WINAPI SetPropServer(const BYTE*, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                               AnnoScope) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI ClearProps(const BYTE*, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
+  HRESULT WINAPI SetHwndProp(HWND, DWORD, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
+  HRESULT WINAPI SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                   AnnoScope) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI ClearHwndProps(HWND, DWORD, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
+  HRESULT WINAPI ComposeHwndIdentityString(HWND, DWORD, DWORD, BYTE**, DWORD*) override { return E_NOTIMPL; }
+  HRESULT WINAPI DecomposeHwndIdentityString(const BYTE*, DWORD, HWND*, DWORD*, DWORD*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI SetHmenuProp(HMENU, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
+  HRESULT WINAPI SetHmenuPropStr(HMENU, DWORD, MSAAPROPID, LPCWSTR) override { return E_NOTIMPL; }
+  HRESULT WINAPI SetHmenuPropServer(HMENU, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                    AnnoScope) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI ClearHmenuProps(HMENU, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
+  HRESULT WINAPI ComposeHmenuIdentityString(HMENU, DWORD, BYTE**, DWORD*) override { return E_NOTIMPL; }
+  HRESULT WINAPI DecomposeHmenuIdentityString(const BYTE*, DWORD, HMENU*, DWORD*) override {
+    return E_NOTIMPL;
+  }
+
+ private:
+  DWORD cookie_ = 0;
+};
+
+// The names wait for a screen reader's first request (most runs have
+// none), to whichever window of the program it goes: the window itself, a
+// control with its own procedure, the frame. They are given before the
+// request is answered.
+// (The service is made before the toolkit that keeps it, and goes after.)
+struct WithAnnotationsKept {
+  AnnotationsKept kept;
+};
+class Win32WindowNamesTest : protected WithAnnotationsKept,
+                             public Win32WindowTest,
+                             public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Win32WindowNamesTest, AScreenReadersFirstRequestBringsEveryName) {
+  const std::map<std::string, std::string> names = {
+      {"Text1", "表示名"}, {"Dir1", "出力先フォルダー"}, {"Frame1", "リンクの編集"}, {"Command3", "追加"}};
+  for (const auto& [control, name] : names) controls_.Find(control)->SetAccessibleName(name);
+  EXPECT_TRUE(kept.names.empty());
+
+  const std::string first = GetParam();
+  SendMessageW(first.empty() ? window_.Handle() : HandleOf(first), WM_GETOBJECT, 0,
+               static_cast<LPARAM>(OBJID_CLIENT));
+  std::map<std::string, std::string> given;
+  for (const auto& [hwnd, name] : kept.names) given[window_.NameOf(hwnd)] = name;
+  EXPECT_EQ(given, names);
+
+  // A name given later goes at once.
+  controls_.Find("Command4")->SetAccessibleName("削除");
+  EXPECT_EQ(kept.names[HandleOf("Command4")], "削除");
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAsked, Win32WindowNamesTest,
+                         ::testing::Values("", "Text1", "Frame1", "Command3"));
 
 TEST_F(Win32WindowTest, NamesOnlyItsOwnControls) {
   EXPECT_EQ(window_.NameOf(HandleOf("Dir1")), "Dir1");
