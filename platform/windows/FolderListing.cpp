@@ -1,26 +1,50 @@
 #include "platform/FolderListing.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <winternl.h>
+
+#include <cwchar>
+#include <functional>
 
 #include "platform/windows/WideText.h"
 
 namespace voskel {
 namespace {
 
+// The volume as the folder's path names it (its drive or share): asking the
+// volume for its serial number would cost a key in the folder list eight
+// trips to Wine's server, and the file index and the write time to 100 ns
+// already tell folders apart.
+std::uint64_t VolumeOf(const std::wstring& folder) {
+  std::wstring root(folder.size() + 1, L'\0');
+  if (!GetVolumePathNameW(folder.c_str(), root.data(), static_cast<DWORD>(root.size()))) return 0;
+  root.resize(std::wcslen(root.c_str()));
+  CharUpperBuffW(root.data(), static_cast<DWORD>(root.size()));
+  return std::hash<std::wstring>{}(root);
+}
+
 // The folder as Windows knows it: its volume and file index, and its last
 // write time (which changes when an entry is added, removed or renamed).
+// Both are asked of the folder itself, not of its volume.
 bool StampOf(const std::wstring& folder, FolderListing::Stamp& stamp) {
-  const HANDLE handle =
-      CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE handle = CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return false;
-  BY_HANDLE_FILE_INFORMATION info;
-  const bool known = GetFileInformationByHandle(handle, &info) != 0;
+  FILE_BASIC_INFO basic;
+  struct {
+    LARGE_INTEGER index;  // FILE_INTERNAL_INFORMATION
+  } internal{};
+  IO_STATUS_BLOCK status;
+  constexpr auto kFileInternalInformation = static_cast<FILE_INFORMATION_CLASS>(6);
+  const bool known = GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) != 0 &&
+                     NT_SUCCESS(NtQueryInformationFile(handle, &status, &internal, sizeof internal,
+                                                       kFileInternalInformation));
   CloseHandle(handle);
-  if (!known || !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
-  const auto time =
-      (std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) | info.ftLastWriteTime.dwLowDateTime;
-  stamp = {info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow,
+  if (!known || !(basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+  const auto time = static_cast<std::uint64_t>(basic.LastWriteTime.QuadPart);
+  stamp = {VolumeOf(folder), static_cast<std::uint64_t>(internal.index.QuadPart),
            static_cast<std::int64_t>(time / 10'000'000), static_cast<std::int64_t>(time % 10'000'000) * 100};
   return true;
 }

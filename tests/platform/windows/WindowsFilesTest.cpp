@@ -80,6 +80,34 @@ TEST(WindowsFolderListingTest, SortedAsOnLinuxWithoutFilesOrHiddenFolders) {
   EXPECT_EQ(FolderListing::Read(folder / "missing", {}, CaseFolded), nullptr);
 }
 
+// Told apart by more than the time they last changed: another folder on the
+// same drive, changed at the same moment, is still another folder.
+TEST(WindowsFolderListingTest, AnotherFolderChangedAtTheSameTimeIsReadForItself) {
+  TempFolder folder;
+  for (const char* name : {"x", "x\\one", "y", "y\\one", "y\\two"}) {
+    ASSERT_TRUE(CreateDirectoryW(Widen(folder.Str() + "\\" + name).c_str(), nullptr)) << name;
+  }
+  const auto timeOf = [&](const char* name, FILETIME* read, const FILETIME* written) {
+    const HANDLE handle =
+        CreateFileW(Widen(folder.Str() + "\\" + name).c_str(), FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
+                    FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+    if (read != nullptr) GetFileTime(handle, nullptr, nullptr, read);
+    if (written != nullptr) SetFileTime(handle, nullptr, nullptr, written);
+    CloseHandle(handle);
+  };
+  FILETIME changed{};
+  timeOf("x", &changed, nullptr);
+  timeOf("y", nullptr, &changed);
+  const auto x = FolderListing::Read(folder / "x", {}, CaseFolded);
+  ASSERT_NE(x, nullptr);
+  const auto y = FolderListing::Read(folder / "y", std::span(&x, 1), CaseFolded);
+  ASSERT_NE(y, nullptr);
+  EXPECT_NE(y, x);
+  EXPECT_EQ(y->Count(), 2u);
+  EXPECT_FALSE(y->SameFolder(*x));
+}
+
 TEST(WindowsReadWholeFileTest, ReadsAFileAndRefusesTheRest) {
   TempFolder folder;
   WriteBytes(folder / "page.html", "abc\r\n");
