@@ -713,7 +713,9 @@ int main(int argc, char** argv) {
   if (wanted("start_up")) {
     std::vector<double> cpuRatios, memoryRatios, vCpu, fCpu, vLat, fLat, vPainted, fPainted, vServer, fServer;
     const int unsettledBefore = x.Unsettled();
-    for (int i = 0; i < 21; ++i) {  // 20 pairs: one start varies by several per cent
+    // 40 pairs: one start varies by several per cent (under Wine by a
+    // tenth), and there the median of 20 moved by 0.04 from run to run.
+    for (int i = 0; i < 41; ++i) {
       const bool voskelFirst = i % 2 == 0;
       Running v, f;
       if (voskelFirst) {
