@@ -14,8 +14,8 @@ namespace voskel::win32 {
 
 namespace {
 
-// While a NamesOnRequest lives (one at a time, on the interface thread):
-// the names waiting, and the service made at the first request.
+// While the first NamesOnRequest lives (on the interface thread): the names
+// waiting, and the service made at the first request.
 struct Waiting {
   ComOnDemand* com = nullptr;
   bool asked = false;
@@ -40,12 +40,14 @@ void Annotate(IAccPropServices& services, HWND control, const std::wstring& name
 
 }  // namespace
 
-NamesOnRequest::NamesOnRequest(ComOnDemand& com) {
+NamesOnRequest::NamesOnRequest(ComOnDemand& com) : first_(!waiting) {
+  if (!first_) return;
   waiting.emplace();
   waiting->com = &com;
 }
 
 NamesOnRequest::~NamesOnRequest() {
+  if (!first_) return;
   if (waiting->services != nullptr) waiting->services->Release();
   waiting.reset();
 }

@@ -17,13 +17,17 @@ void AnnotateName(HWND control, const std::string& name);
 // While one lives (on the interface thread), names wait for the first
 // request of a screen reader to any window here (NamesAsked), and then all
 // go through one annotation service. Most runs have no screen reader, and
-// COM and the service cost a start many trips to the system.
+// COM and the service cost a start many trips to the system. One made
+// while another lives leaves the names to that one.
 class NamesOnRequest {
  public:
   explicit NamesOnRequest(ComOnDemand& com);
   ~NamesOnRequest();
   NamesOnRequest(const NamesOnRequest&) = delete;
   NamesOnRequest& operator=(const NamesOnRequest&) = delete;
+
+ private:
+  bool first_;
 };
 
 // A screen reader asks a window what it shows (WM_GETOBJECT): every window
