@@ -576,10 +576,25 @@ Paired RunScenario(XSession& x, const Scenario& s, const std::string& voskel, co
           Median(vLat),   Median(fLat), x.Unsettled() - unsettledBefore};
 }
 
+// The harness's temporary folder, removed however the harness ends (a
+// failure ends it with std::exit): a folder measure that failed would leave
+// 100,000 folders in memory otherwise.
+std::string madeTemp;
+
+void RemoveTempFolder() {
+  if (madeTemp.empty()) return;
+  const std::string command = "rm -rf '" + madeTemp + "'";
+  if (std::system(command.c_str()) != 0)
+    std::fprintf(stderr, "bench_x11: %s left behind\n", madeTemp.c_str());
+  madeTemp.clear();
+}
+
 std::string TempFolder() {
   std::string pattern =
       (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + std::string("/voskel-x11-XXXXXX");
   if (mkdtemp(pattern.data()) == nullptr) XSession::Fail("cannot make a temporary folder");
+  madeTemp = pattern;
+  std::atexit(RemoveTempFolder);
   return pattern;
 }
 
@@ -892,7 +907,6 @@ int main(int argc, char** argv) {
                                       "a std::vector of string pairs with the same texts", 2.0) &&
           met;
   }
-  std::string command = "rm -rf '" + temp + "'";
-  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "bench_x11: %s left behind\n", temp.c_str());
+  RemoveTempFolder();
   return met ? 0 : 3;
 }
