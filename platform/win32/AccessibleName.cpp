@@ -53,17 +53,15 @@ NamesOnRequest::~NamesOnRequest() {
 }
 
 void AnnotateName(HWND control, const std::string& name) {
-  if (waiting && !waiting->asked) {
+  if (!waiting) {
+    if (IAccPropServices* services = NewServices()) {
+      Annotate(*services, control, Widen(name));
+      services->Release();
+    }
+  } else if (!waiting->asked) {
     waiting->names.emplace_back(control, Widen(name));
-    return;
-  }
-  if (waiting) {
-    if (waiting->services != nullptr) Annotate(*waiting->services, control, Widen(name));
-    return;
-  }
-  if (IAccPropServices* services = NewServices()) {
-    Annotate(*services, control, Widen(name));
-    services->Release();
+  } else if (waiting->services != nullptr) {
+    Annotate(*waiting->services, control, Widen(name));
   }
 }
 
