@@ -1,12 +1,19 @@
 #include "platform/win32/MessageFilter.h"
 
+#include <unordered_map>
+
 #include "platform/win32/AccessibleName.h"
 
 namespace voskel::win32 {
 namespace {
 
+// The filters of the thread's controls: a control's messages all come to
+// the thread that made it.
+thread_local std::unordered_map<HWND, MessageFilter*> filters;
+
 MessageFilter* FilterOf(HWND control) {
-  return reinterpret_cast<MessageFilter*>(GetWindowLongPtrW(control, GWLP_USERDATA));
+  const auto found = filters.find(control);
+  return found == filters.end() ? nullptr : found->second;
 }
 
 LRESULT CALLBACK Filtered(HWND control, UINT message, WPARAM w, LPARAM l) {
@@ -26,7 +33,7 @@ LRESULT CALLBACK Filtered(HWND control, UINT message, WPARAM w, LPARAM l) {
 }  // namespace
 
 void InstallFilter(HWND control, MessageFilter& filter) {
-  SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&filter));
+  filters[control] = &filter;
   filter.original_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Filtered)));
 }
@@ -34,7 +41,7 @@ void InstallFilter(HWND control, MessageFilter& filter) {
 void RemoveFilter(HWND control, MessageFilter& filter) {
   if (filter.original_ == nullptr) return;
   SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(filter.original_));
-  SetWindowLongPtrW(control, GWLP_USERDATA, 0);
+  filters.erase(control);
   filter.original_ = nullptr;
 }
 

@@ -7,9 +7,10 @@ namespace voskel::win32 {
 // What a control does with its messages before the procedure of its
 // Windows class sees them, the one way every control here does it: the
 // control's window procedure is replaced by one that asks the filter
-// first. The filter is found through the control's GWLP_USERDATA, which
-// Wine reads without a trip to its server (a comctl32 subclass, found
-// through a window property, made each message several times dearer there).
+// first. The filter is found in a table of the thread's own, which costs
+// no trip to Wine's server to fill or to read (GWLP_USERDATA costs one to
+// set for each control at start; a comctl32 subclass, found through a
+// window property, made each message several times dearer there).
 // A screen reader's request (WM_GETOBJECT) brings the names first
 // (NamesAsked).
 class MessageFilter {
