@@ -17,6 +17,8 @@ class Window {
  public:
   virtual ~Window() = default;
 
+  // The caption and the client area are best given before the first
+  // control: a toolkit may make its native window then, at its final size.
   virtual void SetCaption(const std::string& caption) = 0;
   // Fixes the client area, in twips; the user cannot resize the window.
   virtual void SetClientSize(int widthTwips, int heightTwips) = 0;

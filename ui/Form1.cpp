@@ -12,9 +12,21 @@
 
 namespace voskel {
 
+namespace {
+
+// The caption and the size come before the controls: a toolkit may make its
+// window only when the first control needs it, at the size it will keep.
+std::unique_ptr<Window> Framed(std::unique_ptr<Window> window) {
+  window->SetCaption(kApplicationTitle);
+  window->SetClientSize(kClientWidth, kClientHeight);
+  return window;
+}
+
+}  // namespace
+
 Form1::Form1(std::unique_ptr<Window> window, MessageBox& messages, ProgramEnd& programEnd,
              PageOpener openPage)
-    : window_(std::move(window)),
+    : window_(Framed(std::move(window))),
       messages_(messages),
       openPage_(std::move(openPage)),
       guard_(messages, programEnd),
@@ -39,8 +51,6 @@ Form1::Form1(std::unique_ptr<Window> window, MessageBox& messages, ProgramEnd& p
       displayTexts_(*List1),
       linkPaths_(*List2),
       links_(displayTexts_, linkPaths_) {
-  window_->SetCaption(kApplicationTitle);
-  window_->SetClientSize(kClientWidth, kClientHeight);
   NameForScreenReaders();
   ConnectHandlers();
   ConnectListComforts();

@@ -25,25 +25,6 @@ constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_BORDER;
 constexpr DWORD kExStyle = 0;
 constexpr int kFirstControlId = 100;
 
-ATOM WindowClass() {
-  static const ATOM atom = [] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = DefWindowProcW;  // replaced per window once it exists
-    wc.hInstance = GetModuleHandleW(nullptr);
-    // The program's icon (resource 1), where the program has one.
-    wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
-    wc.hIconSm =
-        static_cast<HICON>(LoadImageW(wc.hInstance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = L"voskel.Window";
-    return RegisterClassExW(&wc);
-  }();
-  return atom;
-}
-
 // A new control of the row's class, made as the row has it: its caption,
 // shown or hidden, enabled or not (styles at creation, where changing them
 // after would cost a start several trips to the system per control), and
@@ -73,41 +54,80 @@ std::unique_ptr<Control> NewControl(const ControlRow& row, HWND parent, int id, 
 
 HWND HandleOf(Control& control) { return dynamic_cast<NativeControl&>(control).Handle(); }
 
-// Where a frame of this size stands centred on the work area of the
-// window's monitor. A frame larger than the work area keeps its title bar
-// on it.
-POINT CentredOrigin(HWND hwnd, int width, int height) {
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTOPRIMARY), &monitor);
-  const RECT& area = monitor.rcWork;
+// Where a frame of this size stands centred on the work area of a monitor.
+// A frame larger than the work area keeps its title bar on it.
+POINT CentredOrigin(HMONITOR monitor, int width, int height) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  GetMonitorInfoW(monitor, &info);
+  const RECT& area = info.rcWork;
   return {std::max(area.left, area.left + (area.right - area.left - width) / 2),
           std::max(area.top, area.top + (area.bottom - area.top - height) / 2)};
 }
 
 }  // namespace
 
-Window::Window() {
-  hwnd_ = CreateWindowExW(kExStyle, MAKEINTATOM(WindowClass()), L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                          CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (hwnd_ == nullptr) throw std::runtime_error("the window cannot be created");
-  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
-  dpi_ = DpiOf(hwnd_);
-  font_ = NewUiFont(dpi_);
+ATOM Window::Class() {
+  static const ATOM atom = [] {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = Window::Procedure;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    // The program's icon (resource 1), where the program has one.
+    wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
+    wc.hIconSm =
+        static_cast<HICON>(LoadImageW(wc.hInstance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = L"voskel.Window";
+    return RegisterClassExW(&wc);
+  }();
+  return atom;
 }
+
+// The window itself is made when it is first needed (its first control,
+// or to be shown), with the caption and size given by then: under Wine, a
+// window sized and titled after it is made costs its start some fifty trips
+// to the server.
+Window::Window() : hwnd_(nullptr), dpi_(DpiOf(nullptr)), font_(NewUiFont(dpi_)) {}
 
 Window::~Window() {
   // The window's last messages find no object, and the controls' handles
   // go with the window.
-  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-  DestroyWindow(hwnd_);
+  if (hwnd_ != nullptr) {
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+  }
   controls_.clear();
   DeleteObject(font_);
 }
 
+HWND Window::Made() {
+  if (hwnd_ != nullptr) return hwnd_;
+  const bool sized = clientWidth_ > 0 && clientHeight_ > 0;
+  SIZE frame{CW_USEDEFAULT, CW_USEDEFAULT};
+  POINT at{CW_USEDEFAULT, CW_USEDEFAULT};
+  if (sized) {
+    frame = FrameSize();
+    at = CentredOrigin(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), frame.cx, frame.cy);
+  }
+  // Procedure keeps the handle and the object at the first message.
+  hwnd_ = CreateWindowExW(kExStyle, MAKEINTATOM(Class()), caption_.c_str(), kStyle, at.x, at.y, frame.cx,
+                          frame.cy, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  if (hwnd_ == nullptr) throw std::runtime_error("the window cannot be created");
+  // Made on a monitor of another DPI than the system's, it is laid out for
+  // that one.
+  if (const UINT dpi = DpiOf(hwnd_); dpi != dpi_) {
+    Layout(dpi);
+  } else if (sized) {
+    FitClientArea(frame);
+  }
+  return hwnd_;
+}
+
 Window* Window::Of(HWND hwnd) {
-  if (hwnd == nullptr || GetClassLongPtrW(hwnd, GCW_ATOM) != WindowClass()) return nullptr;
+  if (hwnd == nullptr || GetClassLongPtrW(hwnd, GCW_ATOM) != Class()) return nullptr;
   return reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
@@ -124,29 +144,44 @@ NativeControl* Window::ControlOf(HWND control) const {
   return found == controls_.end() ? nullptr : dynamic_cast<NativeControl*>(found->control.get());
 }
 
-void Window::SetCaption(const std::string& caption) { SetWindowTextW(hwnd_, Widen(caption).c_str()); }
+void Window::SetCaption(const std::string& caption) {
+  caption_ = Widen(caption);
+  if (hwnd_ != nullptr) SetWindowTextW(hwnd_, caption_.c_str());
+}
 
 void Window::SetClientSize(int widthTwips, int heightTwips) {
   clientWidth_ = widthTwips;
   clientHeight_ = heightTwips;
-  const int width = Pixels(widthTwips, dpi_);
-  const int height = Pixels(heightTwips, dpi_);
-  const SIZE frame = FrameSizeFor(width, height, kStyle, kExStyle, dpi_);
-  // A window not shown yet is centred as it is sized, so that showing it
-  // moves nothing: one trip to the system fewer at start.
+  if (hwnd_ == nullptr) return;  // made at this size
+  const SIZE frame = FrameSize();
+  Place(frame.cx, frame.cy);
+  FitClientArea(frame);
+}
+
+SIZE Window::FrameSize() const {
+  return FrameSizeFor(Pixels(clientWidth_, dpi_), Pixels(clientHeight_, dpi_), kStyle, kExStyle, dpi_);
+}
+
+// A window not shown yet is centred as it is sized, so that showing it
+// moves nothing.
+void Window::Place(int frameWidth, int frameHeight) {
   const bool shown = IsWindowVisible(hwnd_) != FALSE;
-  const auto place = [&](int frameWidth, int frameHeight) {
-    const POINT at = shown ? POINT{0, 0} : CentredOrigin(hwnd_, frameWidth, frameHeight);
-    SetWindowPos(hwnd_, nullptr, at.x, at.y, frameWidth, frameHeight,
-                 (shown ? SWP_NOMOVE : 0) | SWP_NOZORDER | SWP_NOACTIVATE);
-  };
-  place(frame.cx, frame.cy);
-  // Where the frame Windows draws is not the one calculated (its DPI has
-  // not followed yet), the difference is made up once.
+  const POINT at =
+      shown ? POINT{0, 0}
+            : CentredOrigin(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), frameWidth, frameHeight);
+  SetWindowPos(hwnd_, nullptr, at.x, at.y, frameWidth, frameHeight,
+               (shown ? SWP_NOMOVE : 0) | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Where the frame Windows draws is not the one calculated (its DPI has not
+// followed yet), the difference is made up once.
+void Window::FitClientArea(SIZE frame) {
+  const int width = Pixels(clientWidth_, dpi_);
+  const int height = Pixels(clientHeight_, dpi_);
   RECT client;
   GetClientRect(hwnd_, &client);
   if (client.right != width || client.bottom != height) {
-    place(frame.cx + width - client.right, frame.cy + height - client.bottom);
+    Place(frame.cx + width - client.right, frame.cy + height - client.bottom);
   }
 }
 
@@ -172,7 +207,7 @@ Control& Window::Create(const ControlRow& row) {
     placed.top += frame->top;
   }
   const int id = kFirstControlId + static_cast<int>(controls_.size());
-  placed.control = NewControl(row, hwnd_, id, PixelsOf(placed), font_);
+  placed.control = NewControl(row, Made(), id, PixelsOf(placed), font_);
   placed.hwnd = HandleOf(*placed.control);
   stack_.push_back(placed.hwnd);
   controls_.push_back(std::move(placed));
@@ -188,44 +223,66 @@ const Window::Placed* Window::Find(const Control& control) const {
 void Window::SetDrawingOrder(std::span<Control* const> frontToBack) {
   if (frontToBack.empty()) return;
   const Placed* first = Find(*frontToBack.front());
-  const Placed* frame = nullptr;
-  if (first != nullptr && !first->container.empty()) {
-    const auto found = std::ranges::find(controls_, first->container, &Placed::name);
-    if (found != controls_.end()) frame = &*found;
-  }
-  // SetWindowPos puts a window directly behind the one it is given
-  // (HWND_TOP: in front of all), and stack_ follows it. The window's own
-  // controls start at the front; a frame's go directly in front of the
-  // frame, each behind the one before. A control already in its place is
-  // not moved.
-  const auto moveBehind = [this](HWND hwnd, HWND before) {
-    SetWindowPos(hwnd, before, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    std::erase(stack_, hwnd);
-    stack_.insert(before == HWND_TOP ? stack_.begin() : std::ranges::find(stack_, before) + 1, hwnd);
-  };
-  const auto above = [this](HWND hwnd) {
-    const auto at = std::ranges::find(stack_, hwnd);
-    return at == stack_.begin() || at == stack_.end() ? HWND_TOP : *(at - 1);
-  };
-  if (frame != nullptr) {
-    // A frame's controls made after it stand directly behind it, in order:
-    // moving the frame behind the last of them puts them all in front of
-    // it in one move.
-    const auto framed = std::ranges::find(stack_, frame->hwnd);
-    const auto count = static_cast<std::ptrdiff_t>(frontToBack.size());
-    if (framed != stack_.end() && stack_.end() - framed > count &&
-        std::ranges::equal(frontToBack, std::span(framed + 1, frontToBack.size()), {},
-                           [](Control* control) { return HandleOf(*control); })) {
-      moveBehind(frame->hwnd, *(framed + count));
-      return;
+  if (first == nullptr) return;
+  // The order asked for: the controls of this container as given, those of
+  // the others as they stand; a frame's controls directly in front of the
+  // frame.
+  const std::string& container = first->container;
+  std::vector<HWND> wanted;
+  std::function<void(const std::string&)> add = [&](const std::string& of) {
+    std::vector<const Placed*> inside;
+    if (of == container) {
+      for (Control* control : frontToBack) inside.push_back(Find(*control));
+    } else {
+      for (const HWND hwnd : stack_) {
+        const auto placed = std::ranges::find(controls_, hwnd, &Placed::hwnd);
+        if (placed != controls_.end() && placed->container == of) inside.push_back(&*placed);
+      }
     }
+    for (const Placed* placed : inside) {
+      if (placed == nullptr) continue;
+      add(placed->name);
+      wanted.push_back(placed->hwnd);
+    }
+  };
+  add(std::string());
+  Restack(wanted);
+}
+
+// Each move costs Wine's server several trips, so the controls that already
+// stand in the order wanted (the longest such run, not necessarily
+// adjacent) stay, and only the others move, each directly behind the one
+// it follows. SetWindowPos puts a window directly behind the one it is
+// given (HWND_TOP: in front of all); stack_ follows it.
+void Window::Restack(const std::vector<HWND>& wanted) {
+  const std::size_t count = wanted.size();
+  std::vector<std::ptrdiff_t> at(count);
+  for (std::size_t i = 0; i < count; ++i) at[i] = std::ranges::find(stack_, wanted[i]) - stack_.begin();
+  // The longest run of increasing places, by its length ending at each
+  // control and the control before it there.
+  std::vector<std::size_t> length(count, 1);
+  std::vector<std::ptrdiff_t> previous(count, -1);
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (at[j] < at[i] && length[j] + 1 > length[i]) {
+        length[i] = length[j] + 1;
+        previous[i] = static_cast<std::ptrdiff_t>(j);
+      }
+    }
+    if (length[i] > length[last]) last = i;
   }
-  HWND before = HWND_TOP;
-  for (Control* control : frontToBack) {
-    const HWND hwnd = HandleOf(*control);
-    if (frame != nullptr) before = above(frame->hwnd);
-    if (before != hwnd && above(hwnd) != before) moveBehind(hwnd, before);
-    if (frame == nullptr) before = hwnd;
+  std::vector<bool> stays(count, false);
+  for (auto i = count == 0 ? -1 : static_cast<std::ptrdiff_t>(last); i >= 0;
+       i = previous[static_cast<std::size_t>(i)]) {
+    stays[static_cast<std::size_t>(i)] = true;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (stays[i]) continue;
+    const HWND before = i == 0 ? HWND_TOP : wanted[i - 1];
+    SetWindowPos(wanted[i], before, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    std::erase(stack_, wanted[i]);
+    stack_.insert(before == HWND_TOP ? stack_.begin() : std::ranges::find(stack_, before) + 1, wanted[i]);
   }
 }
 
@@ -235,9 +292,11 @@ void Window::SetTabOrder(std::span<Control* const> order) {
 }
 
 void Window::ShowCentred() {
+  Made();
   RECT frame;
   GetWindowRect(hwnd_, &frame);
-  const POINT at = CentredOrigin(hwnd_, frame.right - frame.left, frame.bottom - frame.top);
+  const POINT at = CentredOrigin(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), frame.right - frame.left,
+                                 frame.bottom - frame.top);
   if (at.x != frame.left || at.y != frame.top) {
     SetWindowPos(hwnd_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
@@ -246,13 +305,15 @@ void Window::ShowCentred() {
   UpdateWindow(hwnd_);
 }
 
-void Window::Close() { DestroyWindow(hwnd_); }
+void Window::Close() {
+  if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+}
 
 void Window::OnClose(std::function<void()> handler) { onClose_ = std::move(handler); }
 
 void Window::OnDropFiles(std::function<void(const std::vector<std::string>& paths)> handler) {
   onDropFiles_ = std::move(handler);
-  DragAcceptFiles(hwnd_, onDropFiles_ ? TRUE : FALSE);
+  DragAcceptFiles(Made(), onDropFiles_ ? TRUE : FALSE);
 }
 
 bool Window::Key(const MSG& message) {
@@ -326,6 +387,11 @@ void Window::DropFiles(HDROP drop) {
 }
 
 LRESULT CALLBACK Window::Procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+  if (message == WM_NCCREATE) {
+    auto* window = static_cast<Window*>(reinterpret_cast<const CREATESTRUCTW*>(l)->lpCreateParams);
+    window->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+  }
   if (Window* window = Of(hwnd)) return window->Receive(message, w, l);
   return DefWindowProcW(hwnd, message, w, l);
 }

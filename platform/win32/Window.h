@@ -37,6 +37,7 @@ class Window final : public voskel::Window {
   // The window behind a top-level handle, or null.
   static Window* Of(HWND hwnd);
 
+  // Null until the window is made: for its first control, or to be shown.
   HWND Handle() const { return hwnd_; }
   // The name of a control of the window in its table; "" for any other window.
   std::string NameOf(HWND control) const;
@@ -69,7 +70,16 @@ class Window final : public voskel::Window {
     bool takesFocus;
   };
 
+  // The class of the program's windows, registered once.
+  static ATOM Class();
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM w, LPARAM l);
+  // The window's handle, the window made first if it is not yet.
+  HWND Made();
+  // The frame around the client area at the window's DPI, in pixels.
+  SIZE FrameSize() const;
+  // Sizes the frame, centred while the window is not shown.
+  void Place(int frameWidth, int frameHeight);
+  void FitClientArea(SIZE frame);
   LRESULT Receive(UINT message, WPARAM w, LPARAM l);
   const Placed* Find(const Control& control) const;
   // The control of the window behind a handle, or null.
@@ -78,9 +88,12 @@ class Window final : public voskel::Window {
   // Places the controls and sizes the client area at dpi, with its font.
   void Layout(UINT dpi);
   void MoveFocus(bool forward);
+  // Stacks the controls front to back in this order, with as few moves as
+  // can be.
+  void Restack(const std::vector<HWND>& wanted);
   void DropFiles(HDROP drop);
 
-  HWND hwnd_;
+  HWND hwnd_;  // null until made
   UINT dpi_;
   HFONT font_;
   std::vector<Placed> controls_;  // in the order of the table
@@ -89,6 +102,7 @@ class Window final : public voskel::Window {
   // rather than asked for, which costs a trip to the system per control.
   std::vector<HWND> stack_;
   std::vector<HWND> tabOrder_;
+  std::wstring caption_;
   int clientWidth_ = 0;  // twips
   int clientHeight_ = 0;
   HWND lastFocus_ = nullptr;  // given back when the window is activated again

@@ -24,11 +24,15 @@
 namespace voskel::test {
 namespace {
 
-// The program's window, built from its control table, as Form1 builds it.
+// The program's window, built from its control table, as Form1 builds it:
+// its caption and size first, then its controls.
 class Win32WindowTest : public ::testing::Test {
  protected:
-  Win32WindowTest() : controls_(BuildControls(window_, kControlTable)) {
-    window_.SetClientSize(kClientWidth, kClientHeight);
+  Win32WindowTest() : controls_(BuildControls(Framed(window_), kControlTable)) {}
+  static win32::Window& Framed(win32::Window& window) {
+    window.SetCaption("リンク集");
+    window.SetClientSize(kClientWidth, kClientHeight);
+    return window;
   }
   HWND HandleOf(std::string_view name) const {
     return dynamic_cast<win32::NativeControl&>(*controls_.Find(name)).Handle();
@@ -56,6 +60,15 @@ class Win32WindowTest : public ::testing::Test {
     }
     return visited;
   }
+  // The names of the window's controls as Windows stacks them.
+  std::vector<std::string> FrontToBack() const {
+    std::vector<std::string> names;
+    for (HWND child = GetWindow(window_.Handle(), GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+      names.push_back(window_.NameOf(child));
+    }
+    return names;
+  }
   void EnableButtons() {
     for (const char* name : {"Command1", "Command3", "Command4", "Command5", "Command6"}) {
       controls_.Find(name)->SetEnabled(true);
@@ -71,6 +84,9 @@ TEST_F(Win32WindowTest, FixedWindowWithTheTablesClientAreaAtItsDpi) {
   const LONG style = GetWindowLongW(window_.Handle(), GWL_STYLE);
   EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU), WS_CAPTION | WS_SYSMENU);
   EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+  wchar_t caption[16] = {};
+  GetWindowTextW(window_.Handle(), caption, 16);
+  EXPECT_EQ(Narrow(caption), "リンク集");
   RECT client;
   GetClientRect(window_.Handle(), &client);
   const RECT expected = Expected(0, 0, kClientWidth, kClientHeight);
@@ -144,15 +160,30 @@ TEST_F(Win32WindowTest, ShowsCentredOnTheWorkArea) {
 }
 
 TEST_F(Win32WindowTest, DrawingOrderIsTheTablesWithTheFramesControlsInFrontOfIt) {
-  std::vector<std::string> frontToBack;
-  for (HWND child = GetWindow(window_.Handle(), GW_CHILD); child != nullptr;
-       child = GetWindow(child, GW_HWNDNEXT)) {
-    frontToBack.push_back(window_.NameOf(child));
-  }
   const std::vector<std::string> expected{
       "Text3",    "List2",    "Text1", "Dir1",   "Command2", "Command1", "List1",  "Command6", "Command5",
       "Command4", "Command3", "Text2", "Label3", "Label2",   "Frame1",   "Label4", "Label1"};
-  EXPECT_EQ(frontToBack, expected);
+  EXPECT_EQ(FrontToBack(), expected);
+}
+
+// Asked again, in another order, the controls take it; the others keep
+// theirs, and a frame's controls stay in front of it.
+TEST_F(Win32WindowTest, ADrawingOrderAskedAgainIsTaken) {
+  std::vector<Control*> framed;
+  for (const char* name : {"Label2", "Text2", "Command6", "Label3", "Command3", "Command5", "Command4"}) {
+    framed.push_back(controls_.Find(name));
+  }
+  window_.SetDrawingOrder(framed);
+  std::vector<Control*> own;
+  for (const char* name :
+       {"Label1", "Frame1", "Text3", "List1", "Dir1", "Label4", "List2", "Command1", "Text1", "Command2"}) {
+    own.push_back(controls_.Find(name));
+  }
+  window_.SetDrawingOrder(own);
+  const std::vector<std::string> expected{
+      "Label1", "Label2", "Text2", "Command6", "Label3", "Command3", "Command5", "Command4", "Frame1",
+      "Text3",  "List1",  "Dir1",  "Label4",   "List2",  "Command1", "Text1",    "Command2"};
+  EXPECT_EQ(FrontToBack(), expected);
 }
 
 TEST_F(Win32WindowTest, TabAndShiftTabFollowTheTabOrderOverWhatCanTakeTheFocus) {
