@@ -39,9 +39,19 @@ void CommandButton::SetCaption(const std::string& caption) {
 
 void CommandButton::OnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
 
-bool CommandButton::Filter(HWND control, UINT message, WPARAM /*w*/, LPARAM /*l*/, LRESULT& /*result*/) {
-  if (message == WM_SETFOCUS) SendMessageW(control, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-  if (message == WM_KILLFOCUS) SendMessageW(control, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+// As in a dialog, the look stays while the focus is in another window (the
+// window inactive, a message box over it): it goes to another control of
+// the window when the focus does. (Each change costs a trip to Wine's
+// server and two repaints, on every switch between windows otherwise.)
+bool CommandButton::Filter(HWND control, UINT message, WPARAM w, LPARAM /*l*/, LRESULT& /*result*/) {
+  const bool isDefault = (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+  if (message == WM_SETFOCUS && !isDefault) SendMessageW(control, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+  if (message == WM_KILLFOCUS && isDefault) {
+    const auto to = reinterpret_cast<HWND>(w);
+    if (to != nullptr && GetAncestor(to, GA_ROOT) == GetAncestor(control, GA_ROOT)) {
+      SendMessageW(control, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    }
+  }
   return false;
 }
 

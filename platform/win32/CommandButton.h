@@ -15,7 +15,8 @@ namespace voskel::win32 {
 // comes with BN_CLICKED: a mouse click, Space, or Enter, which the window's
 // message loop turns into a click of the focused button. While it has the
 // focus the button shows as the default one, as in a dialog, since Enter
-// presses it.
+// presses it; it keeps that look until the focus moves to another control
+// of its window.
 class CommandButton final : public ControlOn<voskel::CommandButton>, private MessageFilter {
  public:
   CommandButton(HWND parent, int id, RECT place, HFONT font, const std::string& caption = "",

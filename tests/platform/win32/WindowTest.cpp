@@ -218,6 +218,21 @@ TEST_F(Win32WindowTest, EnterPressesTheFocusedButtonAndNoOther) {
   EXPECT_EQ(GetWindowLongW(HandleOf("Command3"), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
 }
 
+// As in a dialog: the look stays while the focus is in another window, and
+// goes when it moves to another control of this one.
+TEST_F(Win32WindowTest, TheDefaultLookStaysWhileTheFocusIsInAnotherWindow) {
+  window_.ShowCentred();
+  EnableButtons();
+  controls_.Find("Command1")->SetFocus();
+  const HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+  SetFocus(other);
+  EXPECT_EQ(GetWindowLongW(HandleOf("Command1"), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  controls_.Find("Text3")->SetFocus();
+  EXPECT_EQ(GetWindowLongW(HandleOf("Command1"), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
+  DestroyWindow(other);
+}
+
 // What the shell sends when files are dropped: their paths in one block.
 HDROP DropOf(const std::vector<std::wstring>& paths) {
   std::wstring list;
