@@ -6,20 +6,36 @@
 
 #include <cwchar>
 #include <functional>
+#include <string_view>
 
 #include "platform/windows/WideText.h"
 
 namespace voskel {
 namespace {
 
-// The volume as the folder's path names it (its drive or share): asking the
-// volume for its serial number would cost a key in the folder list eight
-// trips to Wine's server, and the file index and the write time to 100 ns
-// already tell folders apart.
-std::uint64_t VolumeOf(const std::wstring& folder) {
-  std::wstring root(folder.size() + 1, L'\0');
-  if (!GetVolumePathNameW(folder.c_str(), root.data(), static_cast<DWORD>(root.size()))) return 0;
-  root.resize(std::wcslen(root.c_str()));
+// The volume as the folder's path names it: its drive, or its server and
+// share, read from the path itself. Asking Windows costs each key in the
+// folder list trips to Wine's server: eight for the volume's serial
+// number, up to ten for GetVolumePathNameW (it opens the folder, and the
+// folders above it up to a mount point). A volume mounted in a folder
+// shares its drive's name here; its folders are still told apart by their
+// file index and their write time to 100 ns.
+std::uint64_t VolumeOf(std::wstring_view path) {
+  int parts = 1;  // "C:"
+  if (path.starts_with(L"\\\\?\\UNC\\")) {
+    path.remove_prefix(8);
+    parts = 2;  // "server\share"
+  } else if (path.starts_with(L"\\\\?\\")) {
+    path.remove_prefix(4);
+  } else if (path.starts_with(L"\\\\")) {
+    path.remove_prefix(2);
+    parts = 2;
+  }
+  std::size_t end = 0;
+  for (int part = 0; part < parts && end != std::wstring_view::npos; ++part) {
+    end = path.find(L'\\', part == 0 ? 0 : end + 1);
+  }
+  std::wstring root(path.substr(0, end));
   CharUpperBuffW(root.data(), static_cast<DWORD>(root.size()));
   return std::hash<std::wstring>{}(root);
 }
