@@ -88,8 +88,8 @@ ATOM Window::Class() {
 
 // The window itself is made when it is first needed (its first control,
 // or to be shown), with the caption and size given by then: under Wine, a
-// window sized and titled after it is made costs its start some fifty trips
-// to the server.
+// window sized and titled after it is made costs its start some thirty-five
+// trips to the server.
 Window::Window() : hwnd_(nullptr), dpi_(DpiOf(nullptr)), font_(NewUiFont(dpi_)) {}
 
 Window::~Window() {
@@ -112,7 +112,7 @@ HWND Window::Made() {
     frame = FrameSize();
     at = CentredOrigin(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), frame.cx, frame.cy);
   }
-  // Procedure keeps the handle and the object at the first message.
+  // Procedure keeps the handle and the object from WM_NCCREATE on.
   hwnd_ = CreateWindowExW(kExStyle, MAKEINTATOM(Class()), caption_.c_str(), kStyle, at.x, at.y, frame.cx,
                           frame.cy, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (hwnd_ == nullptr) throw std::runtime_error("the window cannot be created");
