@@ -44,6 +44,7 @@ void CommandButton::OnClick(std::function<void()> handler) { onClick_ = std::mov
 // the window when the focus does. (Each change costs a trip to Wine's
 // server and two repaints, on every switch between windows otherwise.)
 bool CommandButton::Filter(HWND control, UINT message, WPARAM w, LPARAM /*l*/, LRESULT& /*result*/) {
+  if (message != WM_SETFOCUS && message != WM_KILLFOCUS) return false;
   const bool isDefault = (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
   if (message == WM_SETFOCUS && !isDefault) SendMessageW(control, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
   if (message == WM_KILLFOCUS && isDefault) {
