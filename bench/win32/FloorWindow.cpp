@@ -6,7 +6,8 @@
 // It shows what voskel's window shows: the program's icon and manifest (so
 // the same common controls, themed), a link list of strings as long as
 // voskel's (so the same scroll bar), voskel's folder icons in the folder
-// list. Its folder list holds only the rows that can show.
+// list, the focused button's default look. Its folder list holds only the
+// rows that can show.
 //   floor_window [--links N] [--folders] [--write FOLDER]
 // --links N: the link list as after N links were added; --folders: the
 //   folder list as the harness drives it in a
@@ -207,6 +208,20 @@ bool KeyDown(HWND target, WPARAM key) {
   return true;
 }
 
+// The focused button shows the default look, as voskel's buttons do (and a
+// dialog's): the look goes to another control of the window with the
+// focus and stays while the focus is in another window (a message box).
+WNDPROC buttonProcedure = nullptr;
+
+LRESULT CALLBACK FocusedButtonLooksDefault(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
+  const bool isDefault = (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+  if (message == WM_SETFOCUS && !isDefault) SendMessageW(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+  const auto to = reinterpret_cast<HWND>(wParam);
+  if (message == WM_KILLFOCUS && isDefault && to != nullptr && GetAncestor(to, GA_ROOT) == form.window)
+    SendMessageW(button, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+  return CallWindowProcW(buttonProcedure, button, message, wParam, lParam);
+}
+
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND: {
@@ -306,6 +321,10 @@ void Build(HINSTANCE instance) {
         CreateWindowExW(0, kind, voskel::Widen(row.caption).c_str(), controlStyle, left, top, row.width / 15,
                         row.height / 15, form.window, nullptr, instance, nullptr);
     SendMessageW(control, WM_SETFONT, font, FALSE);
+    if (row.kind == voskel::ControlClass::CommandButton) {
+      buttonProcedure = reinterpret_cast<WNDPROC>(
+          SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FocusedButtonLooksDefault)));
+    }
     form.controls[std::string(row.name)] = control;
   }
   // Folder rows as high as the font or the icon, whichever is higher.
