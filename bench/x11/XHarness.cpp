@@ -813,11 +813,13 @@ int main(int argc, char** argv) {
     const Input up = ClickAt(240 + 3000 + 500, 120 + 1680 + 180);
     const Input down = ClickAt(240 + 3000 + 500, 120 + 2040 + 180);
     s.cycle = {{up, true}, {down, true}};
-    s.rounds = 25;
+    // (With 25 rounds the medians of these short steps moved by up to 0.07
+    // from one run to the next under Wine.)
+    s.rounds = 50;
     met = Report(prefix + "move_at_the_end", RunScenario(x, s, voskel, floor), floorName, 1.1) && met;
     // The pull-back: ↓ on the last link, which stays where it is.
     s.cycle = {{down, true}};
-    s.rounds = 40;
+    s.rounds = 60;
     met = Report(prefix + "pull_back_at_the_end", RunScenario(x, s, voskel, floor), floorName, 1.1) && met;
   }
 
@@ -842,7 +844,7 @@ int main(int argc, char** argv) {
     s.floorArgs = {"--folders"};
     s.voskelSetup = {Keys({XK_Tab, XK_Tab, XK_Tab}), Keys({XK_Down}), Keys({XK_Up})};
     s.cycle = {{Keys({XK_Down}), true}, {Keys({XK_Up}), false}};
-    s.rounds = 25;
+    s.rounds = 50;
     const Paired down = RunScenario(x, s, voskel, floor);
     met = Report(prefix + "folder_down_100000", down, floorName, 1.1) && met;
     // The budgets are the Linux build's; under Wine, whose floor alone
