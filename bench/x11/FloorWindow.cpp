@@ -33,10 +33,11 @@ namespace {
 
 constexpr int kShownRows = 40;  // more than any of the lists can show
 
-// A button that Enter presses, as the window's buttons are.
+// A button that Enter presses, as the window's buttons are, and that shows
+// the default look while it has the focus, as theirs do.
 class Button final : public QPushButton {
  public:
-  using QPushButton::QPushButton;
+  Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) { setAutoDefault(true); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
