@@ -844,7 +844,7 @@ int main(int argc, char** argv) {
     s.floorArgs = {"--folders"};
     s.voskelSetup = {Keys({XK_Tab, XK_Tab, XK_Tab}), Keys({XK_Down}), Keys({XK_Up})};
     s.cycle = {{Keys({XK_Down}), true}, {Keys({XK_Up}), false}};
-    s.rounds = 50;
+    s.rounds = 50;  // a short step under Wine too, as the move's
     const Paired down = RunScenario(x, s, voskel, floor);
     met = Report(prefix + "folder_down_100000", down, floorName, 1.1) && met;
     // The budgets are the Linux build's; under Wine, whose floor alone
