@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/Folders.h"
+#include "platform/win32/CommandButton.h"
 #include "platform/win32/FolderIcons.h"
 #include "platform/windows/WideText.h"
 #include "ui/ControlTable.h"
@@ -208,17 +209,12 @@ bool KeyDown(HWND target, WPARAM key) {
   return true;
 }
 
-// The focused button shows the default look, as voskel's buttons do (and a
-// dialog's): the look goes to another control of the window with the
-// focus and stays while the focus is in another window (a message box).
+// The focused button shows the default look, by the rule voskel's buttons
+// follow (and a dialog's).
 WNDPROC buttonProcedure = nullptr;
 
 LRESULT CALLBACK FocusedButtonLooksDefault(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
-  const bool isDefault = (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-  if (message == WM_SETFOCUS && !isDefault) SendMessageW(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-  const auto to = reinterpret_cast<HWND>(wParam);
-  if (message == WM_KILLFOCUS && isDefault && to != nullptr && GetAncestor(to, GA_ROOT) == form.window)
-    SendMessageW(button, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+  voskel::win32::FollowFocusWithDefaultLook(button, message, wParam);
   return CallWindowProcW(buttonProcedure, button, message, wParam, lParam);
 }
 

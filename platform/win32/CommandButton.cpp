@@ -43,16 +43,20 @@ void CommandButton::OnClick(std::function<void()> handler) { onClick_ = std::mov
 // window inactive, a message box over it): it goes to another control of
 // the window when the focus does. (Each change costs a trip to Wine's
 // server and two repaints, on every switch between windows otherwise.)
-bool CommandButton::Filter(HWND control, UINT message, WPARAM w, LPARAM /*l*/, LRESULT& /*result*/) {
-  if (message != WM_SETFOCUS && message != WM_KILLFOCUS) return false;
-  const bool isDefault = (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-  if (message == WM_SETFOCUS && !isDefault) SendMessageW(control, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+void FollowFocusWithDefaultLook(HWND button, UINT message, WPARAM w) {
+  if (message != WM_SETFOCUS && message != WM_KILLFOCUS) return;
+  const bool isDefault = (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+  if (message == WM_SETFOCUS && !isDefault) SendMessageW(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
   if (message == WM_KILLFOCUS && isDefault) {
     const auto to = reinterpret_cast<HWND>(w);
-    if (to != nullptr && GetAncestor(to, GA_ROOT) == GetAncestor(control, GA_ROOT)) {
-      SendMessageW(control, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    if (to != nullptr && GetAncestor(to, GA_ROOT) == GetAncestor(button, GA_ROOT)) {
+      SendMessageW(button, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
     }
   }
+}
+
+bool CommandButton::Filter(HWND control, UINT message, WPARAM w, LPARAM /*l*/, LRESULT& /*result*/) {
+  FollowFocusWithDefaultLook(control, message, w);
   return false;
 }
 

@@ -11,6 +11,11 @@
 
 namespace voskel::win32 {
 
+// The default look's rule for a push button, given each message the button
+// gets: taken with the focus, given up when the focus goes to another control
+// of the same window.
+void FollowFocusWithDefaultLook(HWND button, UINT message, WPARAM w);
+
 // The push button (platform/CommandButton.h) on a Windows BUTTON. Click
 // comes with BN_CLICKED: a mouse click, Space, or Enter, which the window's
 // message loop turns into a click of the focused button. While it has the
