@@ -539,41 +539,76 @@ struct Paired {
   int unsettled = 0;  // waits that ran to their limit
 };
 
-Paired RunScenario(XSession& x, const Scenario& s, const std::string& voskel, const std::string& floor) {
-  std::vector<std::string> vArgs{voskel}, fArgs{floor};
-  vArgs.insert(vArgs.end(), s.voskelArgs.begin(), s.voskelArgs.end());
-  fArgs.insert(fArgs.end(), s.floorArgs.begin(), s.floorArgs.end());
-  const int unsettledBefore = x.Unsettled();
-  const Running v = Start(x, vArgs, s.env, s.voskelFolder);
-  const Running f = Start(x, fArgs, s.env);
+// The measured steps' costs of each program of a run, in the order sent.
+using Costs = std::vector<std::vector<Cost>>;
+
+// Runs several scenarios with the same cycle in the same rounds: the
+// programs of all of them (each scenario's voskel, then its floor) take
+// turns at each step, the first to go moving on by one at each measured
+// step. So any two of them are paired, a scenario's voskel with its floor
+// as much as the voskel of one with the voskel of another.
+Costs RunTogether(XSession& x, const std::vector<Scenario>& scenarios, const std::string& voskel,
+                  const std::string& floor) {
+  struct Program {
+    Running running;
+    const std::vector<Input>* setup;
+  };
+  std::vector<Program> programs;
+  for (const Scenario& s : scenarios) {
+    std::vector<std::string> vArgs{voskel}, fArgs{floor};
+    vArgs.insert(vArgs.end(), s.voskelArgs.begin(), s.voskelArgs.end());
+    fArgs.insert(fArgs.end(), s.floorArgs.begin(), s.floorArgs.end());
+    programs.push_back({Start(x, vArgs, s.env, s.voskelFolder), &s.voskelSetup});
+    programs.push_back({Start(x, fArgs, s.env), &s.floorSetup});
+  }
   x.RestPointer();
-  for (const Input& in : s.voskelSetup) Send(x, v, in);
-  for (const Input& in : s.floorSetup) Send(x, f, in);
-  std::vector<double> ratios, vCpu, fCpu, vLat, fLat;
-  bool voskelFirst = true;
-  for (int round = 0; round < s.rounds; ++round) {
-    for (const Step& step : s.cycle) {
-      Cost vc{}, fc{};
-      if (voskelFirst) {
-        vc = Send(x, v, step.input);
-        fc = Send(x, f, step.input);
-      } else {
-        fc = Send(x, f, step.input);
-        vc = Send(x, v, step.input);
+  for (const Program& p : programs) {
+    for (const Input& in : *p.setup) Send(x, p.running, in);
+  }
+  const std::size_t n = programs.size();
+  Costs costs(n);
+  std::size_t first = 0;
+  const Scenario& shared = scenarios.front();
+  for (int round = 0; round < shared.rounds; ++round) {
+    for (const Step& step : shared.cycle) {
+      std::vector<Cost> these(n);
+      for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t p = (first + i) % n;
+        these[p] = Send(x, programs[p].running, step.input);
       }
       if (!step.measured) continue;
-      voskelFirst = !voskelFirst;
-      ratios.push_back(vc.cpuMs / std::max(fc.cpuMs, 1e-3));
-      vCpu.push_back(vc.cpuMs);
-      fCpu.push_back(fc.cpuMs);
-      vLat.push_back(vc.latencyMs);
-      fLat.push_back(fc.latencyMs);
+      first = (first + 1) % n;
+      for (std::size_t p = 0; p < n; ++p) costs[p].push_back(these[p]);
     }
   }
-  Stop(v.pid);
-  Stop(f.pid);
-  return {Median(ratios), Median(vCpu), Median(fCpu),
-          Median(vLat),   Median(fLat), x.Unsettled() - unsettledBefore};
+  for (const Program& p : programs) Stop(p.running.pid);
+  return costs;
+}
+
+// The median of the paired CPU ratios of program a to program b.
+double PairedRatio(const Costs& costs, std::size_t a, std::size_t b) {
+  std::vector<double> ratios;
+  for (std::size_t k = 0; k < costs[a].size(); ++k)
+    ratios.push_back(costs[a][k].cpuMs / std::max(costs[b][k].cpuMs, 1e-3));
+  return Median(ratios);
+}
+
+// Scenario i's voskel against its floor.
+Paired PairOf(const Costs& costs, std::size_t i, int unsettled) {
+  const auto median = [&](std::size_t p, double Cost::*field) {
+    std::vector<double> values;
+    for (const Cost& c : costs[p]) values.push_back(c.*field);
+    return Median(values);
+  };
+  const std::size_t v = 2 * i, f = 2 * i + 1;
+  return {PairedRatio(costs, v, f),    median(v, &Cost::cpuMs),     median(f, &Cost::cpuMs),
+          median(v, &Cost::latencyMs), median(f, &Cost::latencyMs), unsettled};
+}
+
+Paired RunScenario(XSession& x, const Scenario& s, const std::string& voskel, const std::string& floor) {
+  const int unsettledBefore = x.Unsettled();
+  const Costs costs = RunTogether(x, {s}, voskel, floor);
+  return PairOf(costs, 0, x.Unsettled() - unsettledBefore);
 }
 
 // The harness's temporary folder, removed however the harness ends (a
@@ -772,28 +807,34 @@ int main(int argc, char** argv) {
   }
 
   // Add at 10 and at 32,000 links: Enter on the Add button, after the two
-  // boxes were filled and Enter took the focus there.
-  const auto addScenario = [&](int links) {
-    const LinksFiles files = WriteLinksFiles(temp, links);
-    Scenario s;
-    s.voskelArgs = files.names;
-    s.voskelFolder = files.folder;
-    s.floorArgs = {"--links", std::to_string(links)};
-    s.env = env;
-    s.cycle = {{Typed("abc"), false},
-               {Keys({XK_Return}), false},
-               {Typed("http://x/"), false},
-               {Keys({XK_Return}), false},
-               {Keys({XK_Return}), true}};
-    s.rounds = 25;
-    return RunScenario(x, s, voskel, floor);
-  };
+  // boxes were filled and Enter took the focus there. The four programs
+  // take turns in the same rounds, so that voskel's Add at 32,000 links is
+  // paired with its Add at 10 as well as with the floor's.
   if (wanted("add")) {
-    const Paired add10 = addScenario(10);
-    const Paired add32000 = addScenario(32000);
-    met = Report(prefix + "add_at_10", add10, floorName, 1.1) && met;
-    met = Report(prefix + "add_at_32000", add32000, floorName, 1.1) && met;
-    met = voskel::bench::PrintMeasure(prefix + "add_flat", add32000.voskelCpuMs / add10.voskelCpuMs,
+    std::vector<Scenario> both;
+    for (const int links : {10, 32000}) {
+      const LinksFiles files = WriteLinksFiles(temp, links);
+      Scenario s;
+      s.voskelArgs = files.names;
+      s.voskelFolder = files.folder;
+      s.floorArgs = {"--links", std::to_string(links)};
+      s.env = env;
+      s.cycle = {{Typed("abc"), false},
+                 {Keys({XK_Return}), false},
+                 {Typed("http://x/"), false},
+                 {Keys({XK_Return}), false},
+                 {Keys({XK_Return}), true}};
+      s.rounds = 25;
+      both.push_back(std::move(s));
+    }
+    const int unsettledBefore = x.Unsettled();
+    const Costs costs = RunTogether(x, both, voskel, floor);
+    const int unsettled = x.Unsettled() - unsettledBefore;
+    met = Report(prefix + "add_at_10", PairOf(costs, 0, unsettled), floorName, 1.1) && met;
+    met = Report(prefix + "add_at_32000", PairOf(costs, 1, unsettled), floorName, 1.1) && met;
+    std::printf("%sadd_flat: the floor's own Add at 32,000 links against 10: %.3f\n", prefix.c_str(),
+                PairedRatio(costs, 3, 1));
+    met = voskel::bench::PrintMeasure(prefix + "add_flat", PairedRatio(costs, 2, 0),
                                       "voskel's own Add at 10 links", 1.1) &&
           met;
   }
