@@ -827,6 +827,8 @@ int main(int argc, char** argv) {
       s.rounds = 25;
       both.push_back(std::move(s));
     }
+    // Programs 0 and 1 are voskel and its floor at 10 links, 2 and 3 at
+    // 32,000. A wait that ran to its limit spoils the rounds of all four.
     const int unsettledBefore = x.Unsettled();
     const Costs costs = RunTogether(x, both, voskel, floor);
     const int unsettled = x.Unsettled() - unsettledBefore;
