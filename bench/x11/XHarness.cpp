@@ -503,8 +503,10 @@ struct Cost {
 
 Cost Send(XSession& x, const Running& r, const Input& in) {
   x.MakeActive(r.window, r.pid);
-  if (std::getenv("VOSKEL_BENCH_TRACE") != nullptr) std::fprintf(stderr, "input to %d\n", r.pid);
-  const double cpuBefore = ProcessCpuMs(r.pid) + x.SharedCpuMs();
+  const bool trace = std::getenv("VOSKEL_BENCH_TRACE") != nullptr;
+  if (trace) std::fprintf(stderr, "input to %d\n", r.pid);
+  const double sharedBefore = x.SharedCpuMs();
+  const double cpuBefore = ProcessCpuMs(r.pid) + sharedBefore;
   const double damageBefore = x.LastDamage();
   const double sent = NowMs();
   if (in.clickX >= 0) {
@@ -513,7 +515,11 @@ Cost Send(XSession& x, const Running& r, const Input& in) {
     for (const KeySym k : in.keys) x.Key(k);
   }
   const double last = x.WaitQuiet(r.pid, kQuietMs, 10000);
-  const double cpu = ProcessCpuMs(r.pid) + x.SharedCpuMs() - cpuBefore;
+  const double shared = x.SharedCpuMs();
+  const double cpu = ProcessCpuMs(r.pid) + shared - cpuBefore;
+  if (trace)
+    std::fprintf(stderr, "cost %.3f ms CPU (%.3f ms of it the servers'), %.1f ms until quiet\n", cpu,
+                 shared - sharedBefore, NowMs() - sent);
   return {cpu, last > damageBefore ? last - sent : 0};
 }
 
