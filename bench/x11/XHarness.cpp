@@ -301,6 +301,9 @@ class XSession {
 
   double LastDamage() const { return lastDamage_; }
 
+  // Whether VOSKEL_BENCH_TRACE asks for each repaint and input on stderr.
+  bool Tracing() const { return trace_; }
+
   // Makes w the active window unless it is already, and waits for the
   // repaints that brings.
   void MakeActive(Window w, pid_t pid) {
@@ -503,7 +506,7 @@ struct Cost {
 
 Cost Send(XSession& x, const Running& r, const Input& in) {
   x.MakeActive(r.window, r.pid);
-  const bool trace = std::getenv("VOSKEL_BENCH_TRACE") != nullptr;
+  const bool trace = x.Tracing();
   if (trace) std::fprintf(stderr, "input to %d\n", r.pid);
   const double sharedBefore = x.SharedCpuMs();
   const double cpuBefore = ProcessCpuMs(r.pid) + sharedBefore;
