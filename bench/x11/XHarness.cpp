@@ -833,7 +833,10 @@ int main(int argc, char** argv) {
                  {Typed("http://x/"), false},
                  {Keys({XK_Return}), false},
                  {Keys({XK_Return}), true}};
-      s.rounds = 25;
+      // On Linux an Add is a 2 ms step, and with 25 rounds the median at
+      // 32,000 links moved between 1.00 and 1.11 from one run to the next.
+      // 48 rounds: each of the four programs goes first in 12 of them.
+      s.rounds = 48;
       both.push_back(std::move(s));
     }
     // Programs 0 and 1 are voskel and its floor at 10 links, 2 and 3 at
