@@ -507,7 +507,7 @@ struct Cost {
 Cost Send(XSession& x, const Running& r, const Input& in) {
   x.MakeActive(r.window, r.pid);
   const bool trace = x.Tracing();
-  if (trace) std::fprintf(stderr, "input to %d\n", r.pid);
+  if (trace) std::fprintf(stderr, "input to %d at %.3f\n", r.pid, NowMs());
   const double sharedBefore = x.SharedCpuMs();
   const double cpuBefore = ProcessCpuMs(r.pid) + sharedBefore;
   const double damageBefore = x.LastDamage();
