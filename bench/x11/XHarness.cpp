@@ -4,7 +4,8 @@
 // reports, and costed in CPU time of every thread of the program and of the
 // X server. Each measure pairs voskel with the floor program (FloorWindow.cpp:
 // a separate bare Qt program with the same layout making the same visible
-// change), the two taking turns, and reports the median of the ratios.
+// change), the two taking turns, and reports the median of the ratios. The
+// programs and the servers all run on one processor, the same for both.
 //   bench_x11 [VOSKEL FLOOR_WINDOW [ONLY]]
 //   bench_x11 --wine VOSKEL.EXE FLOOR_WINDOW.EXE [ONLY]
 // runs the programs of its own build unless given others, and with ONLY the
@@ -21,6 +22,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -59,6 +61,40 @@ double NowMs() {
 void SleepMs(double ms) {
   const timespec t{static_cast<time_t>(ms / 1000), static_cast<long>(std::fmod(ms, 1000.0) * 1e6)};
   nanosleep(&t, nullptr);
+}
+
+// The one processor every program of the measures runs on, with the X
+// server (and the wineserver): the last the harness may use. A pair split
+// between two processors compares the processors as much as the programs:
+// on a machine of two, the same Add (in one process, without a display)
+// cost 0.10 ms of CPU on one and 0.16 ms on the other, and which was which
+// changed over minutes. On one processor the slowest of 48 Adds on Linux
+// cost under 3 ms, where before some cost 13 to 20 ms. What is measured is
+// CPU time, which sharing a processor does not lengthen.
+cpu_set_t OneProcessor() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  sched_getaffinity(0, sizeof allowed, &allowed);
+  int last = 0;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &allowed)) last = cpu;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(last, &one);
+  return one;
+}
+
+// Puts every thread of a running process on that processor. What the
+// harness starts afterwards inherits it from the harness.
+void KeepOnOneProcessor(pid_t pid) {
+  static const cpu_set_t one = OneProcessor();
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  if (DIR* dir = opendir(tasks.c_str())) {
+    while (const dirent* entry = readdir(dir)) {
+      if (entry->d_name[0] != '.') sched_setaffinity(std::atoi(entry->d_name), sizeof one, &one);
+    }
+    closedir(dir);
+  }
 }
 
 // CPU time of every thread of a process in ms, to the nanosecond
@@ -156,6 +192,9 @@ class XSession {
       server_ = std::atoi(server);
       wineServer_ = WineServer();
       if (wineServer_ <= 0) Fail("no wineserver of this WINEPREFIX is running");
+      // Started before the harness, so they do not inherit its processor.
+      KeepOnOneProcessor(server_);
+      KeepOnOneProcessor(wineServer_);
     } else if (const char* fixed = std::getenv("VOSKEL_BENCH_DISPLAY")) {
       number = fixed;
       server_ = Spawn({"/usr/bin/Xvfb", ":" + number, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
@@ -750,6 +789,7 @@ int main(int argc, char** argv) {
   const auto wanted = [&](const std::string& name) {
     return (prefix + name).find(only) != std::string::npos;
   };
+  KeepOnOneProcessor(getpid());  // and with it all it starts
   XSession x;
   if (underWine) {  // what a killed run left lent
     lentWallpaper = WallpaperFolder();
