@@ -69,7 +69,7 @@ void SleepMs(double ms) {
 // on a machine of two, the same Add (in one process, without a display)
 // cost 0.10 ms of CPU on one and 0.16 ms on the other, and which was which
 // changed over minutes. On one processor the slowest of 48 Adds on Linux
-// cost under 3 ms, where before some cost 13 to 20 ms. What is measured is
+// cost under 6 ms, where before some cost 13 to 20 ms. What is measured is
 // CPU time, which sharing a processor does not lengthen.
 cpu_set_t OneProcessor() {
   cpu_set_t allowed;
@@ -84,33 +84,34 @@ cpu_set_t OneProcessor() {
   return one;
 }
 
-// Puts every thread of a running process on that processor. What the
-// harness starts afterwards inherits it from the harness.
-void KeepOnOneProcessor(pid_t pid) {
-  static const cpu_set_t one = OneProcessor();
+// Calls each(folder, id) for every thread of a process, with the thread's
+// folder under /proc.
+void ForEachThread(pid_t pid, const std::function<void(const std::string&, pid_t)>& each) {
   const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
   if (DIR* dir = opendir(tasks.c_str())) {
     while (const dirent* entry = readdir(dir)) {
-      if (entry->d_name[0] != '.') sched_setaffinity(std::atoi(entry->d_name), sizeof one, &one);
+      if (entry->d_name[0] != '.') each(tasks + "/" + entry->d_name, std::atoi(entry->d_name));
     }
     closedir(dir);
   }
 }
 
+// Puts every thread of a running process on that processor. What the
+// harness starts afterwards inherits it from the harness.
+void KeepOnOneProcessor(pid_t pid) {
+  static const cpu_set_t one = OneProcessor();
+  ForEachThread(pid, [](const std::string&, pid_t thread) { sched_setaffinity(thread, sizeof one, &one); });
+}
+
 // CPU time of every thread of a process in ms, to the nanosecond
 // (/proc/PID/task/*/schedstat; the ticks of .../stat are too coarse).
 double ProcessCpuMs(pid_t pid) {
-  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
   double ns = 0;
-  if (DIR* dir = opendir(tasks.c_str())) {
-    while (const dirent* entry = readdir(dir)) {
-      if (entry->d_name[0] == '.') continue;
-      std::ifstream in(tasks + "/" + entry->d_name + "/schedstat");
-      double onCpu = 0;
-      if (in >> onCpu) ns += onCpu;
-    }
-    closedir(dir);
-  }
+  ForEachThread(pid, [&ns](const std::string& thread, pid_t) {
+    std::ifstream in(thread + "/schedstat");
+    double onCpu = 0;
+    if (in >> onCpu) ns += onCpu;
+  });
   return ns / 1e6;
 }
 
