@@ -69,7 +69,7 @@ void SleepMs(double ms) {
 // on a machine of two, the same Add (in one process, without a display)
 // cost 0.10 ms of CPU on one and 0.16 ms on the other, and which was which
 // changed over minutes. On one processor the slowest of 48 Adds on Linux
-// cost under 6 ms, where before some cost 13 to 20 ms. What is measured is
+// cost under 6 ms, where before some cost 13 to 26 ms. What is measured is
 // CPU time, which sharing a processor does not lengthen.
 cpu_set_t OneProcessor() {
   cpu_set_t allowed;
