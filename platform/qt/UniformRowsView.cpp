@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyleOptionSlider>
 #include <algorithm>
 #include <limits>
@@ -177,9 +178,15 @@ void UniformRowsView::ChangedFrom(int row) {
   changedFrom_ = changedFrom_ < 0 ? std::max(0, row) : std::min(changedFrom_, std::max(0, row));
 }
 
-void UniformRowsView::rowsInserted(const QModelIndex& parent, int start, int end) {
-  if (parent == rootIndex()) ChangedFrom(start);
-  QListView::rowsInserted(parent, start, end);
+// Rows added are laid out at once: the scroll range, and the rows that moved
+// painted again with the rest of the change. QListView would clear its own
+// layout of the rows, which this view does not keep, and lay out on a
+// zero-time timer: a turn of the event loop of its own after every Add (and
+// a hidden view would start a timer to fetch more rows).
+void UniformRowsView::rowsInserted(const QModelIndex& parent, int start, int /*end*/) {
+  if (parent != rootIndex()) return;
+  ChangedFrom(start);
+  doItemsLayout();
 }
 
 void UniformRowsView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
@@ -194,16 +201,32 @@ void UniformRowsView::updateGeometries() {
   if (bar->singleStep() != 1) bar->setSingleStep(1);
   if (bar->pageStep() != visible) bar->setPageStep(visible);
   const bool wasNeeded = bar->maximum() > 0;
-  bar->setRange(0, std::max(0, RowCount() - visible));
+  const int most = std::max(0, RowCount() - visible);
+  const bool needed = most > 0;
+  if (most >= bar->maximum() && needed == wasNeeded) {
+    // The scroll area answers every change of the range a turn of the event
+    // loop later, by laying out its bar and viewport again. A range that only
+    // grows, with the bar neither coming nor going, leaves both as they are,
+    // and the value where it was: the answer would be a posted event and a
+    // layout on every Add, for nothing.
+    const QSignalBlocker quiet(bar);
+    bar->setRange(0, most);
+  } else {
+    bar->setRange(0, most);
+  }
   // The scroll area would show or hide the bar a turn of the event loop
   // later, after the rows have been painted, and paint again: it lays out
   // its bar and viewport now instead.
-  if ((bar->maximum() > 0) != wasNeeded) {
+  if (needed != wasNeeded) {
     QEvent layout(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(this, &layout);
   }
   horizontalScrollBar()->setRange(0, 0);
-  QAbstractItemView::updateGeometries();
+  // QAbstractItemView's would also start a zero-time timer to fetch more
+  // rows, after every change of the list: the models shown here hold all
+  // their rows.
+  updateEditorGeometries();
+  if (sizeAdjustPolicy() != QAbstractScrollArea::AdjustIgnored) updateGeometry();
 }
 
 void UniformRowsView::paintEvent(QPaintEvent* event) {

@@ -1,11 +1,14 @@
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Failure.h"
@@ -213,6 +216,25 @@ class ListBoxTest : public QObject {
     QCOMPARE(window.list->ListIndex(), 1000);
     QVERIFY(window.list->viewport()->rect().contains(voskel::test::RowRect(*window.list, 1000)));
     QCOMPARE(window.indexAtClick, (std::vector<std::int16_t>{900, 901, 1000}));
+  }
+
+  // Rows added are laid out at once, and leave no timer behind for a turn
+  // of the event loop of its own: shown or hidden.
+  void addedRowsAreLaidOutAtOnce_data() {
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown") << true;
+    QTest::newRow("hidden") << false;
+  }
+  void addedRowsAreLaidOutAtOnce() {
+    QFETCH(bool, shown);
+    Window window({});
+    window.list->setVisible(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(&window.widget));
+    QCoreApplication::processEvents();
+
+    for (int i = 0; i < 100; ++i) window.list->AddItem(std::to_string(i));
+    QCOMPARE(window.list->verticalScrollBar()->maximum(), 100 - window.list->VisibleRows());
+    QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(window.list).isEmpty());
   }
 
   // A text of megabytes is kept whole, but a row is given only the part it
