@@ -218,8 +218,9 @@ class ListBoxTest : public QObject {
     QCOMPARE(window.indexAtClick, (std::vector<std::int16_t>{900, 901, 1000}));
   }
 
-  // Rows added are laid out at once, and leave no timer behind for a turn
-  // of the event loop of its own: shown or hidden.
+  // Rows added are laid out at once, the scroll bar shown as soon as it is
+  // needed, and leave no timer behind for a turn of the event loop of its
+  // own: shown or hidden.
   void addedRowsAreLaidOutAtOnce_data() {
     QTest::addColumn<bool>("shown");
     QTest::newRow("shown") << true;
@@ -234,6 +235,7 @@ class ListBoxTest : public QObject {
 
     for (int i = 0; i < 100; ++i) window.list->AddItem(std::to_string(i));
     QCOMPARE(window.list->verticalScrollBar()->maximum(), 100 - window.list->VisibleRows());
+    QCOMPARE(window.list->verticalScrollBar()->isVisible(), shown);
     QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(window.list).isEmpty());
   }
 
