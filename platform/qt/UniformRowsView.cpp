@@ -203,15 +203,14 @@ void UniformRowsView::updateGeometries() {
   const bool wasNeeded = bar->maximum() > 0;
   const int most = std::max(0, RowCount() - visible);
   const bool needed = most > 0;
-  if (most >= bar->maximum() && needed == wasNeeded) {
-    // The scroll area answers every change of the range a turn of the event
-    // loop later, by laying out its bar and viewport again. A range that only
-    // grows, with the bar neither coming nor going, leaves both as they are,
-    // and the value where it was: the answer would be a posted event and a
-    // layout on every Add, for nothing.
-    const QSignalBlocker quiet(bar);
-    bar->setRange(0, most);
-  } else {
+  // The scroll area answers every change of the range a turn of the event
+  // loop later, by laying out its bar and viewport again. A range that only
+  // grows, with the bar neither coming nor going, leaves both as they are,
+  // and the value where it was: the answer would be a posted event and a
+  // layout on every Add, for nothing.
+  {
+    QSignalBlocker quiet(bar);
+    if (most < bar->maximum() || needed != wasNeeded) quiet.unblock();
     bar->setRange(0, most);
   }
   // The scroll area would show or hide the bar a turn of the event loop
